@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Pyramide: the calculator's entry point.
+#include "calculation/fp_policy.h"
+#include "calculation/locale_settings.h"
+#include "shell/pyramide_application.h"
+
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    calculation::SetFloatingPointPolicy();
+    calculation::InitDefaultFormatSettings();
+    shell::PyramideApplication app(argc, argv);
+    return app.Run([] { return std::make_unique<QWidget>(); });
+}
