@@ -2,16 +2,22 @@
 // Error classes of the calculation; their messages are shown to the user as they stand.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace calculation {
 
-// Base of every error the program raises; carries a UTF-8 message.
-class Exception : public std::runtime_error {
+// Base of every error the program raises; carries a UTF-8 message. The message may quote
+// typed text with NUL bytes in it: Message() keeps them, what() ends at the first.
+class Exception : public std::exception {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 // A text that is no number.

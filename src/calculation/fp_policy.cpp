@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The floating-point policy over <cfenv> and, on x86, the SSE control register.
+#include "calculation/fp_policy.h"
+
+#include "calculation/errors.h"
+
+#include <cfenv>
+#include <stdexcept>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <xmmintrin.h>
+#define PYRAMIDE_HAS_MXCSR 1
+#endif
+
+namespace calculation {
+namespace {
+
+constexpr int kCheckedFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+
+#ifdef PYRAMIDE_HAS_MXCSR
+// All exceptions masked (bits 7..12), round to nearest, flush-to-zero (bit 15) and
+// denormals-are-zero (bit 6) off, status flags clear.
+constexpr unsigned kPolicyMxcsr = 0x1F80;
+constexpr unsigned kMxcsrControlBits = 0xFFC0;
+#endif
+
+} // namespace
+
+void SetFloatingPointPolicy() {
+    std::fesetround(FE_TONEAREST);
+#ifdef PYRAMIDE_HAS_MXCSR
+    _mm_setcsr(kPolicyMxcsr);
+#endif
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (!FloatingPointPolicyHolds())
+        throw std::runtime_error("The floating-point unit refuses round-to-nearest with gradual underflow");
+}
+
+bool FloatingPointPolicyHolds() {
+    if (std::fegetround() != FE_TONEAREST)
+        return false;
+#ifdef PYRAMIDE_HAS_MXCSR
+    if ((_mm_getcsr() & kMxcsrControlBits) != (kPolicyMxcsr & kMxcsrControlBits))
+        return false;
+#endif
+    return true;
+}
+
+void ClearFloatingPointErrors() { std::feclearexcept(kCheckedFlags); }
+
+void RaisePendingFloatingPointError() {
+    const int raised = std::fetestexcept(kCheckedFlags);
+    if (raised == 0)
+        return;
+    SetFloatingPointPolicy();
+    if (raised & FE_OVERFLOW)
+        throw EOverflow();
+    if (raised & FE_DIVBYZERO)
+        throw EDivByZero();
+    throw EInvalidOp();
+}
+
+void RaiseOverflow() {
+    SetFloatingPointPolicy();
+    throw EOverflow();
+}
+
+} // namespace calculation

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// Narrowing doubles to Measures.
+#include "calculation/measure.h"
+
+#include "calculation/fp_policy.h"
+
+namespace calculation {
+
+Measure NarrowToMeasure(double value) {
+    // volatile keeps the conversion between the flag reset and the flag test.
+    volatile double wide = value;
+    ClearFloatingPointErrors();
+    volatile Measure narrowed = static_cast<Measure>(wide);
+    RaisePendingFloatingPointError();
+    return narrowed;
+}
+
+} // namespace calculation

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The floating-point policy: flags turn into typed errors, denormals survive.
+#include "calculation/base_area_command.h"
+#include "calculation/errors.h"
+#include "calculation/fp_policy.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+
+namespace calculation {
+namespace {
+
+class FloatingPointPolicy : public ::testing::Test {
+protected:
+    void SetUp() override { SetFloatingPointPolicy(); }
+};
+
+TEST_F(FloatingPointPolicy, HoldsAfterBeingSet) { EXPECT_TRUE(FloatingPointPolicyHolds()); }
+
+TEST_F(FloatingPointPolicy, DenormalsAreNeitherFlushedNorTreatedAsZero) {
+    volatile double smallest = DBL_MIN;
+    volatile double halved = smallest / 2;  // flush-to-zero would give 0
+    EXPECT_GT(halved, 0.0);
+    volatile float denormal = FLT_MIN / 4;
+    EXPECT_NE(denormal * 2.0f, 0.0f);  // denormals-are-zero would give 0
+}
+
+TEST_F(FloatingPointPolicy, RaisedFlagsBecomeTypedErrors) {
+    ClearFloatingPointErrors();
+    std::feraiseexcept(FE_OVERFLOW);
+    EXPECT_THROW(RaisePendingFloatingPointError(), EOverflow);
+    std::feraiseexcept(FE_DIVBYZERO);
+    EXPECT_THROW(RaisePendingFloatingPointError(), EDivByZero);
+    std::feraiseexcept(FE_INVALID);
+    EXPECT_THROW(RaisePendingFloatingPointError(), EInvalidOp);
+    // Underflow and inexact results stay silent.
+    std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT);
+    EXPECT_NO_THROW(RaisePendingFloatingPointError());
+}
+
+TEST_F(FloatingPointPolicy, ErrorRestoresThePolicy) {
+    std::fesetround(FE_UPWARD);
+    std::feraiseexcept(FE_OVERFLOW);
+    EXPECT_THROW(RaisePendingFloatingPointError(), EOverflow);
+    EXPECT_TRUE(FloatingPointPolicyHolds());
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+TEST_F(FloatingPointPolicy, SquareOverflowsExactlyFromTwoToThe64) {
+    EXPECT_THROW(AG(0x1p64f), EOverflow);
+    EXPECT_THROW(AG(-0x1p64f), EOverflow);
+    const float below = std::nextafter(0x1p64f, 0.0f);
+    EXPECT_EQ(AG(below), below * below);
+    EXPECT_FALSE(std::isinf(AG(below)));
+}
+
+TEST_F(FloatingPointPolicy, ErrorMessages) {
+    EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+    EXPECT_STREQ(EDivByZero().what(), "Division by zero");
+    EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
+}
+
+} // namespace
+} // namespace calculation
