@@ -20,7 +20,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* pare
     setWindowModality(Qt::ApplicationModal);
     setIcon(QMessageBox::Critical);
     setTextFormat(Qt::PlainText);
-    setText(ErrorBoxText(BoundedForDisplay(message)));
+    setText(ErrorBoxText(BreakableForDisplay(BoundedForDisplay(message))));
     SetUpButtons();
 }
 

@@ -8,6 +8,12 @@ namespace shell {
 namespace {
 
 constexpr qsizetype kMaxShownCharacters = 1000;
+constexpr int kMaxUnbrokenRun = 50;
+constexpr QChar kZeroWidthSpace(0x200B);
+
+bool StartsPair(QStringView text, qsizetype index) {
+    return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
+}
 
 // Length in UTF-16 units of the first `count` characters of `text`, or -1 when `text` has no
 // more than `count` characters. A surrogate pair counts as one character and is never split.
@@ -16,9 +22,7 @@ qsizetype LengthOfFirstCharacters(QStringView text, qsizetype count) {
     for (qsizetype seen = 0; index < text.size(); ++seen) {
         if (seen == count)
             return index;
-        const bool pair = text[index].isHighSurrogate() && index + 1 < text.size() &&
-                          text[index + 1].isLowSurrogate();
-        index += pair ? 2 : 1;
+        index += StartsPair(text, index) ? 2 : 1;
     }
     return -1;
 }
@@ -54,6 +58,23 @@ QString BoundedForDisplay(const QString& message) {
     const QStringView view(message);
     return view.left(open + 1).toString() + Bounded(view.mid(open + 1, close - open - 1)) +
            view.mid(close).toString();
+}
+
+QString BreakableForDisplay(const QString& text) {
+    QString result;
+    result.reserve(text.size() + text.size() / kMaxUnbrokenRun);
+    int run = 0;
+    for (qsizetype index = 0; index < text.size();) {
+        const qsizetype length = StartsPair(text, index) ? 2 : 1;
+        run = text[index].isSpace() ? 0 : run + 1;
+        result += QStringView(text).mid(index, length);
+        index += length;
+        if (run == kMaxUnbrokenRun) {
+            result += kZeroWidthSpace;
+            run = 0;
+        }
+    }
+    return result;
 }
 
 } // namespace shell

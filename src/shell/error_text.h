@@ -19,4 +19,8 @@ QString ErrorBoxText(const QString& message);
 // and nobody can read it. A message without a quote is bounded the same way as a whole.
 QString BoundedForDisplay(const QString& message);
 
+// `text` with a zero-width space after every 50 characters of a run without blanks, so that
+// the box can wrap a long quote instead of clipping it at its right edge.
+QString BreakableForDisplay(const QString& text);
+
 } // namespace shell

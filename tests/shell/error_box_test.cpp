@@ -44,6 +44,11 @@ int LeftOf(const QWidget* widget, const QWidget* box) {
     return widget->mapTo(box, QPoint(0, 0)).x();
 }
 
+// The box text as read: the zero-width spaces that let long runs wrap are not part of it.
+QString WithoutBreaks(QString text) {
+    return text.remove(QChar(0x200B));
+}
+
 QString Repeated(const QString& piece, int times) {
     QString text;
     for (int i = 0; i < times; ++i)
@@ -229,7 +234,7 @@ void ErrorBoxTest::boundsLongQuotesInTheDisplayOnly() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     ErrorBox box(QStringLiteral("pyramide"), message);
-    QCOMPARE(box.text(), shown + kInstructions);
+    QCOMPARE(WithoutBreaks(box.text()), shown + kInstructions);
     QCOMPARE(box.FullText(), message + kInstructions);
 }
 
@@ -238,9 +243,15 @@ void ErrorBoxTest::showsMegabyteQuoteBounded() {
     ErrorBox box(QStringLiteral("pyramide"), QStringLiteral("\"%1\" is an invalid float.").arg(quote));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY(box.text().startsWith("\"" + quote.left(1000) + QChar(0x2026) + "\" is an invalid float."));
+    QVERIFY(WithoutBreaks(box.text())
+                .startsWith("\"" + quote.left(1000) + QChar(0x2026) + "\" is an invalid float."));
     QVERIFY(box.FullText().contains(quote));
-    // The buttons stay on the screen, not pushed away by the text.
+    // The shortened quote wraps instead of running off the box's right edge, and the
+    // buttons stay on the screen.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QVERIFY(label->minimumSizeHint().width() <= label->width());
+    QVERIFY(box.width() < 1000);
     QVERIFY(box.height() < 1000);
 }
 
