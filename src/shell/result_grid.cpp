@@ -104,7 +104,11 @@ void ResultGrid::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    // There is only one range: Ctrl+click is a plain click, not a toggle or an extension.
+    QMouseEvent press(event->type(), event->position(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers() & ~Qt::ControlModifier, event->pointingDevice());
+    QTableWidget::mousePressEvent(&press);
 }
 
 void ResultGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -112,7 +116,16 @@ void ResultGrid::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    // Qt ignores a drag over the headings or beyond the cells; the range ends at the
+    // nearest ordinary cell instead.
+    const QPointF position = IntoOrdinaryCells(event->position().toPoint());
+    QMouseEvent drag(event->type(), position, event->scenePosition(), event->globalPosition(),
+                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QTableWidget::mouseMoveEvent(&drag);
 }
 
 void ResultGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -138,6 +151,16 @@ void ResultGrid::wheelEvent(QWheelEvent* event) {
         setCurrentIndex(moveCursor(up ? MoveUp : MoveDown, Qt::NoModifier));
     }
     event->accept();
+}
+
+QPoint ResultGrid::IntoOrdinaryCells(QPoint position) const {
+    const QRect first = visualRect(model()->index(1, 1));
+    const QRect last = visualRect(model()->index(rowCount() - 1, columnCount() - 1));
+    const QRect cells = first.united(last);
+    if (cells.isEmpty())
+        return position;
+    return {std::clamp(position.x(), cells.left(), cells.right()),
+            std::clamp(position.y(), cells.top(), cells.bottom())};
 }
 
 void ResultGrid::FillCells() {

@@ -40,6 +40,7 @@ protected:
 
 private:
     void FillCells();
+    QPoint IntoOrdinaryCells(QPoint position) const;
     QTableWidgetItem* ItemAt(calculation::CellAddress cell);
 
     bool ignoringPress_ = false;
