@@ -1,0 +1,58 @@
+# Installs the program into a scratch prefix and validates the desktop entry, the
+# AppStream metainfo and the icon theme files. Needs BUILD_DIR and PREFIX.
+cmake_minimum_required(VERSION 3.25)
+set(id de.pyramide.Pyramide)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(desktop ${PREFIX}/share/applications/${id}.desktop)
+set(metainfo ${PREFIX}/share/metainfo/${id}.metainfo.xml)
+foreach(file ${PREFIX}/bin/pyramide ${desktop} ${metainfo}
+             ${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+# Each PNG is a real PNG of its size: the width and height stand at byte 16 of the header.
+foreach(size 16 32 48 64 128 256)
+  set(png ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${id}.png)
+  if(NOT EXISTS ${png})
+    message(FATAL_ERROR "not installed: ${png}")
+  endif()
+  file(READ ${png} signature LIMIT 8 HEX)
+  file(READ ${png} dimensions OFFSET 16 LIMIT 8 HEX)
+  math(EXPR expected_hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${expected_hex}" 2 -1 digits)
+  string(LENGTH "${digits}" length)
+  math(EXPR padding "8 - ${length}")
+  string(REPEAT "0" ${padding} zeros)
+  set(expected "${zeros}${digits}${zeros}${digits}")
+  string(TOLOWER "${expected}" expected)
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL expected)
+    message(FATAL_ERROR "${png}: not a ${size} x ${size} PNG (${signature} ${dimensions})")
+  endif()
+endforeach()
+
+file(STRINGS ${desktop} entry)
+foreach(line "Exec=pyramide" "Icon=${id}" "StartupWMClass=pyramide" "Categories=Education;Math;"
+             "Name=Pyramidenberechnung")
+  if(NOT line IN_LIST entry)
+    message(FATAL_ERROR "${desktop} lacks the line ${line}")
+  endif()
+endforeach()
+
+find_program(desktop_file_validate desktop-file-validate REQUIRED)
+find_program(appstreamcli appstreamcli REQUIRED)
+execute_process(COMMAND ${desktop_file_validate} ${desktop} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "desktop-file-validate rejects ${desktop}")
+endif()
+execute_process(COMMAND ${appstreamcli} validate --no-net --strict ${metainfo} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "appstreamcli rejects ${metainfo}")
+endif()
