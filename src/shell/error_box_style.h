@@ -14,8 +14,7 @@ public:
     // `baseStyleName` names the style to look like, as QStyleFactory knows it.
     explicit ErrorBoxStyle(const QString& baseStyleName);
 
-    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
-                  const QWidget* widget = nullptr,
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 };
 

@@ -92,8 +92,8 @@ void ErrorBoxTest::quotesTheMessage_data() {
         << QStringLiteral("Floating point overflow") << QStringLiteral("Floating point overflow.");
     QTest::newRow("no second full stop") << QStringLiteral("Disk full.") << QStringLiteral("Disk full.");
     QTest::newRow("empty message stays empty") << QString() << QString();
-    QTest::newRow("placeholders stay literal")
-        << QStringLiteral("\"%1%2%3\" is an invalid float") << QStringLiteral("\"%1%2%3\" is an invalid float.");
+    QTest::newRow("placeholders stay literal") << QStringLiteral("\"%1%2%3\" is an invalid float")
+                                               << QStringLiteral("\"%1%2%3\" is an invalid float.");
     QTest::newRow("umlauts") << QStringLiteral("\"Höhe\" is an invalid float")
                              << QStringLiteral("\"Höhe\" is an invalid float.");
 }
@@ -162,9 +162,7 @@ void ErrorBoxTest::answers_data() {
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<int>("result");
     const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        return Answer([=](ErrorBox& box) {
-            QTest::keyClick(box.focusWidget(), pressed, modifiers);
-        });
+        return Answer([=](ErrorBox& box) { QTest::keyClick(box.focusWidget(), pressed, modifiers); });
     };
     QTest::newRow("Enter gives OK") << key(Qt::Key_Return) << int(QMessageBox::Ok);
     QTest::newRow("Space gives OK") << key(Qt::Key_Space) << int(QMessageBox::Ok);
@@ -175,12 +173,10 @@ void ErrorBoxTest::answers_data() {
             QTest::keyClick(&box, Qt::Key_O, Qt::AltModifier);
     }) << int(QMessageBox::Ok);
     QTest::newRow("Escape gives Cancel") << key(Qt::Key_Escape) << int(QMessageBox::Cancel);
-    QTest::newRow("Tab, Enter gives Cancel")
-        << Answer([](ErrorBox& box) {
-               QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
-               QTest::keyClick(box.focusWidget(), Qt::Key_Return);
-           })
-        << int(QMessageBox::Cancel);
+    QTest::newRow("Tab, Enter gives Cancel") << Answer([](ErrorBox& box) {
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    }) << int(QMessageBox::Cancel);
     QTest::newRow("closing the box gives Cancel")
         << Answer([](ErrorBox& box) { box.close(); }) << int(QMessageBox::Cancel);
 }

@@ -38,10 +38,18 @@ void Answer(const BoxAnswer& answer) {
     });
 }
 
-void PressOk(shell::ErrorBox& box) { box.button(QMessageBox::Ok)->click(); }
-void PressCancel(shell::ErrorBox& box) { box.button(QMessageBox::Cancel)->click(); }
-void PressEscape(shell::ErrorBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Escape); }
-void CloseBox(shell::ErrorBox& box) { box.close(); }
+void PressOk(shell::ErrorBox& box) {
+    box.button(QMessageBox::Ok)->click();
+}
+void PressCancel(shell::ErrorBox& box) {
+    box.button(QMessageBox::Cancel)->click();
+}
+void PressEscape(shell::ErrorBox& box) {
+    QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
+}
+void CloseBox(shell::ErrorBox& box) {
+    box.close();
+}
 
 // A second error while the box is up: the box is left unanswered.
 void FailAgain(shell::ErrorBox&) {
@@ -141,8 +149,10 @@ void ErrorExitTest::endsWithExitCode_data() {
     const QString missing = QStringLiteral("box: Resource not found: TFPYRAMIDE.");
     const QString setUp = QStringLiteral("box: \"set-up\" is an invalid float.");
     // The window is freed in every case: the normal shutdown, not a hard exit.
-    QTest::newRow("Cancel ends with 0") << "cancel" << 0 << QStringList{"loop runs", abc, "window freed", "exit 0"};
-    QTest::newRow("Escape ends with 0") << "escape" << 0 << QStringList{"loop runs", abc, "window freed", "exit 0"};
+    QTest::newRow("Cancel ends with 0")
+        << "cancel" << 0 << QStringList{"loop runs", abc, "window freed", "exit 0"};
+    QTest::newRow("Escape ends with 0")
+        << "escape" << 0 << QStringList{"loop runs", abc, "window freed", "exit 0"};
     QTest::newRow("closing the box ends with 0")
         << "close box" << 0 << QStringList{"loop runs", abc, "window freed", "exit 0"};
     QTest::newRow("OK goes on, closing then ends with 0")
@@ -153,9 +163,11 @@ void ErrorExitTest::endsWithExitCode_data() {
         << "start-up error, ok" << 217 << QStringList{missing, "exit 217"};
     QTest::newRow("start-up error, Cancel ends with 0")
         << "start-up error, cancel" << 0 << QStringList{missing, "exit 0"};
-    QTest::newRow("silent start-up error ends with 217") << "silent start-up error" << 217 << QStringList{"exit 217"};
+    QTest::newRow("silent start-up error ends with 217")
+        << "silent start-up error" << 217 << QStringList{"exit 217"};
     QTest::newRow("set-up error, OK: window built and run")
-        << "set-up error, ok" << 0 << QStringList{setUp, "window built", "loop runs", "window freed", "exit 0"};
+        << "set-up error, ok" << 0
+        << QStringList{setUp, "window built", "loop runs", "window freed", "exit 0"};
     // Qt would drop this exit request, since the loop has not started: the window is never shown.
     QTest::newRow("set-up error, Cancel: ends before the loop runs")
         << "set-up error, cancel" << 0 << QStringList{setUp, "window built", "window freed", "exit 0"};

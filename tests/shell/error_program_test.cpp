@@ -85,7 +85,8 @@ void ErrorProgramTest::answersEndTheProgram() {
     QVERIFY(program.waitForStarted());
     // Keys go to the window that has the X input focus; without a window manager nobody else
     // hands it over, and a slow start must not send them astray.
-    QVERIFY(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync"}));
+    QVERIFY(Xdotool(
+        {"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync"}));
     // The height field has the focus with its "0" selected; "abc" replaces it.
     QVERIFY(Xdotool({"type", "--delay", "20", "abc"}));
     QVERIFY(Xdotool({"key", "--delay", "50", "Tab", "Tab", "Return"}));
@@ -94,8 +95,8 @@ void ErrorProgramTest::answersEndTheProgram() {
     QVERIFY(Xdotool(QStringList{"key", "--delay", "50"} + answer));
     if (goesOn) {
         QVERIFY(!program.waitForFinished(500));
-        QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync",
-                         "key", "alt+c"}));
+        QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus",
+                         "--sync", "key", "alt+c"}));
     }
     if (!program.waitForFinished(kWait)) {
         program.kill();

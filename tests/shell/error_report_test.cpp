@@ -37,8 +37,8 @@ class FailingWindow : public QWidget {
 public:
     FailingWindow() {
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* each : {static_cast<QWidget*>(field), static_cast<QWidget*>(button),
-                              static_cast<QWidget*>(result)})
+        for (QWidget* each :
+             {static_cast<QWidget*>(field), static_cast<QWidget*>(button), static_cast<QWidget*>(result)})
             layout->addWidget(each);
         connect(button, &QPushButton::clicked, this, [this] { shell::Guarded([this] { Run(); }); });
         connect(field, &QLineEdit::returnPressed, this, [this] { shell::Guarded([this] { Run(); }); });
@@ -137,10 +137,10 @@ void ErrorReportTest::showsTheMessage_data() {
     }) << QStringLiteral("\"abc\" is an invalid float.");
     QTest::newRow("overflow") << Failure([] { throw calculation::EOverflow(); })
                               << QStringLiteral("Floating point overflow.");
-    QTest::newRow("any standard error") << Failure([] { throw std::runtime_error("Disk full."); })
-                                        << QStringLiteral("Disk full.");
-    QTest::newRow("not even a standard error") << Failure([] { throw 42; })
-                                               << QStringLiteral("Unknown error.");
+    QTest::newRow("any standard error")
+        << Failure([] { throw std::runtime_error("Disk full."); }) << QStringLiteral("Disk full.");
+    QTest::newRow("not even a standard error")
+        << Failure([] { throw 42; }) << QStringLiteral("Unknown error.");
 }
 
 void ErrorReportTest::showsTheMessage() {

@@ -110,16 +110,36 @@ void ErrorWindowTest::failingInputsShowTheBox_data() {
     QTest::addColumn<QString>("edge");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("edge abc") << "abc" << "0" << "\"abc\" is an invalid float.";
-    QTest::newRow("edge empty") << "" << "0" << "\"\" is an invalid float.";
-    QTest::newRow("edge 1e39, narrowing") << "1e39" << "0" << "Floating point overflow.";
-    QTest::newRow("edge 1e400, conversion") << "1e400" << "0" << "Floating point overflow.";
-    QTest::newRow("edge 12, height abc") << "12" << "abc" << "\"abc\" is an invalid float.";
-    QTest::newRow("edge abc, height xyz: the edge only") << "abc" << "xyz" << "\"abc\" is an invalid float.";
-    QTest::newRow("edge 1e20, height abc: both read first") << "1e20" << "abc" << "\"abc\" is an invalid float.";
-    QTest::newRow("edge 1e20: the square overflows") << "1e20" << "0" << "Floating point overflow.";
-    QTest::newRow("markup quoted as typed") << "<b>1</b>" << "0" << "\"<b>1</b>\" is an invalid float.";
-    QTest::newRow("blanks kept in the quote") << " 2.5 " << "0" << "\" 2.5 \" is an invalid float.";
+    QTest::newRow("edge abc") << "abc"
+                              << "0"
+                              << "\"abc\" is an invalid float.";
+    QTest::newRow("edge empty") << ""
+                                << "0"
+                                << "\"\" is an invalid float.";
+    QTest::newRow("edge 1e39, narrowing") << "1e39"
+                                          << "0"
+                                          << "Floating point overflow.";
+    QTest::newRow("edge 1e400, conversion") << "1e400"
+                                            << "0"
+                                            << "Floating point overflow.";
+    QTest::newRow("edge 12, height abc") << "12"
+                                         << "abc"
+                                         << "\"abc\" is an invalid float.";
+    QTest::newRow("edge abc, height xyz: the edge only") << "abc"
+                                                         << "xyz"
+                                                         << "\"abc\" is an invalid float.";
+    QTest::newRow("edge 1e20, height abc: both read first") << "1e20"
+                                                            << "abc"
+                                                            << "\"abc\" is an invalid float.";
+    QTest::newRow("edge 1e20: the square overflows") << "1e20"
+                                                     << "0"
+                                                     << "Floating point overflow.";
+    QTest::newRow("markup quoted as typed") << "<b>1</b>"
+                                            << "0"
+                                            << "\"<b>1</b>\" is an invalid float.";
+    QTest::newRow("blanks kept in the quote") << " 2.5 "
+                                              << "0"
+                                              << "\" 2.5 \" is an invalid float.";
 }
 
 void ErrorWindowTest::failingInputsShowTheBox() {
