@@ -35,7 +35,7 @@ void ResultCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 void ResultCellDelegate::PaintHeading(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QString& text) {
-    // Heading cells are disabled items; they are still drawn in the active colours.
+    // Headings look the same whether or not the window is active.
     QPalette palette = option.palette;
     palette.setCurrentColorGroup(QPalette::Active);
     const QBrush face = palette.brush(QPalette::Button);

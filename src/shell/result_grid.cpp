@@ -95,6 +95,16 @@ void ResultGrid::keyboardSearch(const QString&) {
     // No jump to the cell that starts with a typed letter.
 }
 
+QModelIndex ResultGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Keys move within the solution column; where Qt would step onto a heading, the
+    // nearest ordinary cell is taken.
+    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+    if (rowCount() < 2 || columnCount() < 2)
+        return target;
+    const int row = std::clamp(target.isValid() ? target.row() : currentIndex().row(), 1, rowCount() - 1);
+    return model()->index(row, std::clamp(target.column(), 1, columnCount() - 1));
+}
+
 void ResultGrid::mousePressEvent(QMouseEvent* event) {
     // Only a left click on an ordinary cell moves the current cell or the selection;
     // headings and the free strip beside the cells take no part, nor what follows the press.
@@ -164,15 +174,15 @@ QPoint ResultGrid::IntoOrdinaryCells(QPoint position) const {
 }
 
 void ResultGrid::FillCells() {
-    // Every cell has an item: headings are disabled, so neither keys nor clicks make
-    // one current; ordinary cells can be selected but not edited.
+    // Every cell has an item: headings can be read but not selected; ordinary cells can
+    // be selected but not edited.
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             if (item(row, column) != nullptr)
                 continue;
             auto* cell = new QTableWidgetItem;
             cell->setFlags(row > 0 && column > 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
-                                                 : Qt::NoItemFlags);
+                                                 : Qt::ItemIsEnabled);
             setItem(row, column, cell);
         }
     }

@@ -304,6 +304,10 @@ private slots:
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Gesucht:"));
         QCOMPARE(table->cellAt(5, 0)->text(QAccessible::Name), QStringLiteral("Volumen"));
         QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("0,00"));
+        // Headings are read like any text, not announced as unavailable.
+        QVERIFY(!table->cellAt(3, 0)->state().disabled);
+        QVERIFY(!table->cellAt(3, 0)->state().selectable);
+        QVERIFY(table->cellAt(3, 1)->state().selectable);
     }
 
     // The close paths end the event loop normally. These run last: once the loop has
