@@ -6,7 +6,9 @@
 
 // Resources in a static library are not registered on their own; the macro must stand
 // outside any namespace.
-static void RegisterPyramideResources() { Q_INIT_RESOURCE(pyramide); }
+static void RegisterPyramideResources() {
+    Q_INIT_RESOURCE(pyramide);
+}
 
 namespace shell {
 

@@ -12,7 +12,7 @@ namespace shell {
 namespace {
 
 constexpr int kTextMargin = 3;
-const QColor kCellLine(192, 192, 192);  // silver
+const QColor kCellLine(192, 192, 192); // silver
 
 } // namespace
 

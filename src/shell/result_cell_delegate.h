@@ -19,10 +19,9 @@ public:
                const QModelIndex& index) const override;
 
 private:
-    static void PaintHeading(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QString& text);
-    static void PaintOrdinary(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QString& text, bool highlighted);
+    static void PaintHeading(QPainter* painter, const QStyleOptionViewItem& option, const QString& text);
+    static void PaintOrdinary(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
+                              bool highlighted);
     static void PaintText(QPainter* painter, const QRect& cell, const QString& text);
     static void PaintFocus(QPainter* painter, const QRect& cell);
 };

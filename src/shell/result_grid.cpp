@@ -18,7 +18,7 @@ namespace shell {
 
 namespace {
 
-constexpr int kWheelStep = 120;  // one notch of a common mouse wheel
+constexpr int kWheelStep = 120; // one notch of a common mouse wheel
 
 } // namespace
 
@@ -48,9 +48,13 @@ void ResultGrid::SetCellToolTip(calculation::CellAddress cell, std::string_view 
         item->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void ResultGrid::SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+void ResultGrid::SetColumnWidth(int column, int width) {
+    setColumnWidth(column, width);
+}
 
-void ResultGrid::SetRowHeight(int row, int height) { setRowHeight(row, height); }
+void ResultGrid::SetRowHeight(int row, int height) {
+    setRowHeight(row, height);
+}
 
 QString ResultGrid::Cell(calculation::CellAddress cell) const {
     const QTableWidgetItem* item = this->item(cell.row, cell.column);
@@ -65,7 +69,7 @@ QString ResultGrid::SelectionText() const {
     QModelIndexList cells = selectedIndexes();
     if (cells.isEmpty() && currentIndex().isValid())
         cells.append(currentIndex());
-    std::sort(cells.begin(), cells.end());  // row by row, left to right
+    std::sort(cells.begin(), cells.end()); // row by row, left to right
     QString text;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         text += cells[i].data(Qt::DisplayRole).toString();
@@ -108,16 +112,16 @@ QModelIndex ResultGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 void ResultGrid::mousePressEvent(QMouseEvent* event) {
     // Only a left click on an ordinary cell moves the current cell or the selection;
     // headings and the free strip beside the cells take no part, nor what follows the press.
-    ignoringPress_ = event->button() != Qt::LeftButton
-                     || !IsOrdinaryCell(indexAt(event->position().toPoint()));
+    ignoringPress_ =
+        event->button() != Qt::LeftButton || !IsOrdinaryCell(indexAt(event->position().toPoint()));
     if (ignoringPress_) {
         event->accept();
         return;
     }
     // There is only one range: Ctrl+click is a plain click, not a toggle or an extension.
-    QMouseEvent press(event->type(), event->position(), event->scenePosition(),
-                      event->globalPosition(), event->button(), event->buttons(),
-                      event->modifiers() & ~Qt::ControlModifier, event->pointingDevice());
+    QMouseEvent press(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers() & ~Qt::ControlModifier,
+                      event->pointingDevice());
     QTableWidget::mousePressEvent(&press);
 }
 

@@ -13,7 +13,9 @@ SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent), renderer_(new QSvgRen
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QString SvgPicture::source() const { return source_; }
+QString SvgPicture::source() const {
+    return source_;
+}
 
 void SvgPicture::setSource(const QString& fileName) {
     source_ = fileName;
@@ -22,7 +24,9 @@ void SvgPicture::setSource(const QString& fileName) {
     update();
 }
 
-bool SvgPicture::isLoaded() const { return renderer_->isValid(); }
+bool SvgPicture::isLoaded() const {
+    return renderer_->isValid();
+}
 
 void SvgPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -42,11 +42,13 @@ Tfpyramide::~Tfpyramide() {
         fpyramide = nullptr;
 }
 
-void Tfpyramide::FormCreate() { calculation::SetUpResultTable(*t_ausgabe); }
+void Tfpyramide::FormCreate() {
+    calculation::SetUpResultTable(*t_ausgabe);
+}
 
 void Tfpyramide::b_berechnenClick() {
-    calculation::RunBaseAreaCommand(e_kante->text().toStdString(), e_hoehe->text().toStdString(),
-                                    *t_ausgabe, calculation::DefaultFormatSettings);
+    calculation::RunBaseAreaCommand(e_kante->text().toStdString(), e_hoehe->text().toStdString(), *t_ausgabe,
+                                    calculation::DefaultFormatSettings);
 }
 
 void Tfpyramide::ConnectControls() {

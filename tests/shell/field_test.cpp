@@ -59,7 +59,7 @@ private slots:
     void clickSelectsAllOncePerVisit() {
         QTest::mousePress(field_, Qt::LeftButton, {}, QPoint(4, 10));
         QCOMPARE(QApplication::focusWidget(), field_);
-        QVERIFY(!field_->hasSelectedText());  // not before the release
+        QVERIFY(!field_->hasSelectedText()); // not before the release
         QTest::mouseRelease(field_, Qt::LeftButton, {}, QPoint(4, 10));
         QCOMPARE(field_->selectedText(), QStringLiteral("12,5"));
         // A second click in the same visit places the caret as usual.

@@ -21,8 +21,8 @@ enum class Mouse { Click, ShiftClick, ControlClick, RightClick, DoubleClick, Dra
 
 struct Gesture {
     Mouse kind;
-    QPoint from;  // cell (column, row), or a point in the viewport when column < 0
-    QPoint to;    // end of a drag
+    QPoint from; // cell (column, row), or a point in the viewport when column < 0
+    QPoint to;   // end of a drag
 };
 
 } // namespace
@@ -37,7 +37,7 @@ class GridTest : public QObject {
 
     QPoint At(QPoint cell) const {
         if (cell.x() < 0)
-            return -cell;  // a raw viewport point, written negated
+            return -cell; // a raw viewport point, written negated
         return grid_->visualRect(grid_->model()->index(cell.y(), cell.x())).center();
     }
     static int RedPixels(const QImage& image, const QRect& rect) {
@@ -52,7 +52,7 @@ class GridTest : public QObject {
         QList<int> rows;
         for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) {
             if (!grid_->IsOrdinaryCell(index))
-                return {-1};  // a heading must never be selected
+                return {-1}; // a heading must never be selected
             rows.append(index.row());
         }
         std::sort(rows.begin(), rows.end());
@@ -67,16 +67,16 @@ class GridTest : public QObject {
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         for (int step = 1; step <= 4; ++step) {
             const QPoint position = from + (to - from) * step / 4;
-            QMouseEvent move(QEvent::MouseMove, position, viewport->mapToGlobal(position),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, position, viewport->mapToGlobal(position), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(viewport, &move);
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     }
     void Wheel(int delta) {
         const QPoint position = At({1, 3});
-        QWheelEvent wheel(position, grid_->viewport()->mapToGlobal(position), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(position, grid_->viewport()->mapToGlobal(position), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid_->viewport(), &wheel);
     }
 
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!grid_->horizontalScrollBar()->isVisible());
         QVERIFY(!grid_->verticalScrollBar()->isVisible());
         QCOMPARE(grid_->indexAt(QPoint(219, 179)), grid_->model()->index(5, 1));
-        QVERIFY(!grid_->indexAt(QPoint(220, 10)).isValid());  // the free strip
+        QVERIFY(!grid_->indexAt(QPoint(220, 10)).isValid()); // the free strip
     }
 
     void startsAtFirstSolution() {
@@ -162,7 +162,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("neu"));
         QTest::keyClick(grid_, Qt::Key(key), modifiers);
         QTest::keyClicks(grid_, QStringLiteral("Gr"));
-        QVERIFY(grid_->findChildren<QLineEdit*>().isEmpty());  // no cell editor opened
+        QVERIFY(grid_->findChildren<QLineEdit*>().isEmpty()); // no cell editor opened
         QCOMPARE(grid_->Cell({1, 2}), QStringLiteral("alt"));
         QCOMPARE(grid_->Cell({0, 1}), QStringLiteral("Grundfläche"));
         QCOMPARE(CurrentRow(), 2);
@@ -173,20 +173,23 @@ private slots:
         QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<int>("row");
         QTest::addColumn<QList<int>>("selected");
-        const QPoint strip(-220, -100);  // in the 2-pixel strip right of the cells
+        const QPoint strip(-220, -100); // in the 2-pixel strip right of the cells
         QTest::newRow("click on a cell") << Gesture{Mouse::Click, {1, 4}, {}} << 4 << QList<int>{4};
         QTest::newRow("click on a label") << Gesture{Mouse::Click, {0, 4}, {}} << 2 << QList<int>{2};
         QTest::newRow("click on a heading") << Gesture{Mouse::Click, {1, 0}, {}} << 2 << QList<int>{2};
         QTest::newRow("click on the corner") << Gesture{Mouse::Click, {0, 0}, {}} << 2 << QList<int>{2};
         QTest::newRow("click in the free strip") << Gesture{Mouse::Click, strip, {}} << 2 << QList<int>{2};
-        QTest::newRow("double click on a label") << Gesture{Mouse::DoubleClick, {0, 5}, {}} << 2 << QList<int>{2};
+        QTest::newRow("double click on a label")
+            << Gesture{Mouse::DoubleClick, {0, 5}, {}} << 2 << QList<int>{2};
         QTest::newRow("right click") << Gesture{Mouse::RightClick, {1, 4}, {}} << 2 << QList<int>{2};
         QTest::newRow("Shift+click") << Gesture{Mouse::ShiftClick, {1, 4}, {}} << 4 << QList<int>{2, 3, 4};
         QTest::newRow("Ctrl+click") << Gesture{Mouse::ControlClick, {1, 4}, {}} << 4 << QList<int>{4};
         QTest::newRow("drag down") << Gesture{Mouse::Drag, {1, 2}, {1, 5}} << 5 << QList<int>{2, 3, 4, 5};
         QTest::newRow("drag up") << Gesture{Mouse::Drag, {1, 4}, {1, 1}} << 1 << QList<int>{1, 2, 3, 4};
-        QTest::newRow("drag onto the labels") << Gesture{Mouse::Drag, {1, 4}, {0, 3}} << 3 << QList<int>{3, 4};
-        QTest::newRow("drag beyond the cells") << Gesture{Mouse::Drag, {1, 3}, {-221, -260}} << 5 << QList<int>{3, 4, 5};
+        QTest::newRow("drag onto the labels")
+            << Gesture{Mouse::Drag, {1, 4}, {0, 3}} << 3 << QList<int>{3, 4};
+        QTest::newRow("drag beyond the cells")
+            << Gesture{Mouse::Drag, {1, 3}, {-221, -260}} << 5 << QList<int>{3, 4, 5};
         QTest::newRow("drag from a label") << Gesture{Mouse::Drag, {0, 3}, {1, 5}} << 2 << QList<int>{2};
     }
     void mouse() {
@@ -196,12 +199,24 @@ private slots:
         MakeCurrent(2);
         QWidget* viewport = grid_->viewport();
         switch (gesture.kind) {
-        case Mouse::Click: QTest::mouseClick(viewport, Qt::LeftButton, {}, At(gesture.from)); break;
-        case Mouse::ShiftClick: QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, At(gesture.from)); break;
-        case Mouse::ControlClick: QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, At(gesture.from)); break;
-        case Mouse::RightClick: QTest::mouseClick(viewport, Qt::RightButton, {}, At(gesture.from)); break;
-        case Mouse::DoubleClick: QTest::mouseDClick(viewport, Qt::LeftButton, {}, At(gesture.from)); break;
-        case Mouse::Drag: Drag(At(gesture.from), At(gesture.to)); break;
+        case Mouse::Click:
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, At(gesture.from));
+            break;
+        case Mouse::ShiftClick:
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, At(gesture.from));
+            break;
+        case Mouse::ControlClick:
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, At(gesture.from));
+            break;
+        case Mouse::RightClick:
+            QTest::mouseClick(viewport, Qt::RightButton, {}, At(gesture.from));
+            break;
+        case Mouse::DoubleClick:
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, At(gesture.from));
+            break;
+        case Mouse::Drag:
+            Drag(At(gesture.from), At(gesture.to));
+            break;
         }
         QCOMPARE(CurrentRow(), row);
         QCOMPARE(grid_->currentIndex().column(), 1);
@@ -243,7 +258,7 @@ private slots:
         grid_->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,00\r\n"));
-        QVERIFY(window_->isVisible());  // Ctrl+C is no plain C
+        QVERIFY(window_->isVisible()); // Ctrl+C is no plain C
     }
 
     void copyRange_data() {
@@ -282,13 +297,17 @@ private slots:
         QVERIFY(RedPixels(focused, QRect(current.left(), current.bottom() - 1, current.width(), 1)) > 10);
         QVERIFY(RedPixels(focused, QRect(current.right() - 1, current.top(), 1, current.height())) > 3);
         QCOMPARE(RedPixels(focused, other), 0);
-        QCOMPARE(focused.pixel(current.center() + QPoint(40, 0)), palette.color(QPalette::Active, QPalette::Base).rgb());
-        QCOMPARE(focused.pixel(other.center() + QPoint(40, 0)), palette.color(QPalette::Active, QPalette::Highlight).rgb());
+        QCOMPARE(focused.pixel(current.center() + QPoint(40, 0)),
+                 palette.color(QPalette::Active, QPalette::Base).rgb());
+        QCOMPARE(focused.pixel(other.center() + QPoint(40, 0)),
+                 palette.color(QPalette::Active, QPalette::Highlight).rgb());
         QCOMPARE(focused.pixel(other.topRight()), QColor(192, 192, 192).rgb());
         QCOMPARE(focused.pixel(other.bottomLeft() + QPoint(5, 0)), QColor(192, 192, 192).rgb());
         const QRect label = grid_->visualRect(grid_->model()->index(3, 0));
-        QCOMPARE(focused.pixel(label.topLeft() + QPoint(5, 0)), palette.color(QPalette::Active, QPalette::Light).rgb());
-        QCOMPARE(focused.pixel(label.bottomRight() - QPoint(5, 0)), palette.color(QPalette::Active, QPalette::Dark).rgb());
+        QCOMPARE(focused.pixel(label.topLeft() + QPoint(5, 0)),
+                 palette.color(QPalette::Active, QPalette::Light).rgb());
+        QCOMPARE(focused.pixel(label.bottomRight() - QPoint(5, 0)),
+                 palette.color(QPalette::Active, QPalette::Dark).rgb());
         Find<QWidget>(window_.get(), "e_hoehe")->setFocus(Qt::TabFocusReason);
         const QImage unfocused = grid_->viewport()->grab().toImage();
         QCOMPARE(RedPixels(unfocused, current), 0);

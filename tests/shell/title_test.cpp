@@ -16,19 +16,32 @@ private slots:
     void fromPath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("pyramide") << "/usr/bin/pyramide" << "pyramide";
-        QTest::newRow("bare name") << "pyramide" << "pyramide";
-        QTest::newRow("Windows path") << "C:\\Programme\\Pyramide\\pyramide.exe" << "pyramide";
-        QTest::newRow("drive only") << "C:pyramide.exe" << "pyramide";
-        QTest::newRow("mixed separators") << "/opt/x\\y:pyramide.bin" << "pyramide";
-        QTest::newRow("dot in the directory") << "/opt/pyr.amide/pyramide" << "pyramide";
-        QTest::newRow("only the last extension") << "/tmp/pyr.amide.tar.gz" << "pyr.amide.tar";
-        QTest::newRow("trailing dot") << "/tmp/pyramide." << "pyramide";
-        QTest::newRow("spaces") << "/tmp/Pyramide Rechner.exe" << "Pyramide Rechner";
-        QTest::newRow("umlaut") << "/tmp/grün.exe" << "grün";
-        QTest::newRow("hidden file") << "/tmp/.pyramide" << "";
-        QTest::newRow("directory only") << "/usr/bin/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("pyramide") << "/usr/bin/pyramide"
+                                  << "pyramide";
+        QTest::newRow("bare name") << "pyramide"
+                                   << "pyramide";
+        QTest::newRow("Windows path") << "C:\\Programme\\Pyramide\\pyramide.exe"
+                                      << "pyramide";
+        QTest::newRow("drive only") << "C:pyramide.exe"
+                                    << "pyramide";
+        QTest::newRow("mixed separators") << "/opt/x\\y:pyramide.bin"
+                                          << "pyramide";
+        QTest::newRow("dot in the directory") << "/opt/pyr.amide/pyramide"
+                                              << "pyramide";
+        QTest::newRow("only the last extension") << "/tmp/pyr.amide.tar.gz"
+                                                 << "pyr.amide.tar";
+        QTest::newRow("trailing dot") << "/tmp/pyramide."
+                                      << "pyramide";
+        QTest::newRow("spaces") << "/tmp/Pyramide Rechner.exe"
+                                << "Pyramide Rechner";
+        QTest::newRow("umlaut") << "/tmp/grün.exe"
+                                << "grün";
+        QTest::newRow("hidden file") << "/tmp/.pyramide"
+                                     << "";
+        QTest::newRow("directory only") << "/usr/bin/"
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fromPath() {
         QFETCH(QString, path);
@@ -41,10 +54,14 @@ private slots:
     void runningProgramNamedAfterExecutable_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("pyr.amide") << "pyr.amide" << "pyr";
-        QTest::newRow("pyramide.exe") << "pyramide.exe" << "pyramide";
-        QTest::newRow("Pyramide Rechner") << "Pyramide Rechner" << "Pyramide Rechner";
-        QTest::newRow("grün.x.y") << "grün.x.y" << "grün.x";
+        QTest::newRow("pyr.amide") << "pyr.amide"
+                                   << "pyr";
+        QTest::newRow("pyramide.exe") << "pyramide.exe"
+                                      << "pyramide";
+        QTest::newRow("Pyramide Rechner") << "Pyramide Rechner"
+                                          << "Pyramide Rechner";
+        QTest::newRow("grün.x.y") << "grün.x.y"
+                                  << "grün.x";
     }
     void runningProgramNamedAfterExecutable() {
         QFETCH(QString, fileName);

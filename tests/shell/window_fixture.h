@@ -30,8 +30,7 @@ inline std::unique_ptr<shell::Tfpyramide> ShownWindow() {
     return window;
 }
 
-template <class Control>
-Control* Find(QWidget* window, const char* name) {
+template <class Control> Control* Find(QWidget* window, const char* name) {
     auto* control = window->findChild<Control*>(QString::fromLatin1(name));
     if (control == nullptr)
         qFatal("no control %s", name);
@@ -50,10 +49,10 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 
 // A test program with the program's own application object, so that errors escaping a
 // handler take the program's way.
-#define PYRAMIDE_TEST_MAIN(TestClass)                                  \
-    int main(int argc, char* argv[]) {                                 \
-        shell::PyramideApplication application(argc, argv);            \
-        shell::ApplyApplicationIdentity(application);                  \
-        TestClass tests;                                               \
-        return QTest::qExec(&tests, argc, argv);                       \
+#define PYRAMIDE_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char* argv[]) {                                                                       \
+        shell::PyramideApplication application(argc, argv);                                                  \
+        shell::ApplyApplicationIdentity(application);                                                        \
+        TestClass tests;                                                                                     \
+        return QTest::qExec(&tests, argc, argv);                                                             \
     }

@@ -137,7 +137,8 @@ private slots:
         for (qsizetype i = 0; i < order.size(); ++i) {
             const QString next = order[(i + 1) % order.size()];
             const QString previous = order[(i + order.size() - 1) % order.size()];
-            QTest::addRow("Tab from %s", qPrintable(order[i])) << order[i] << int(Qt::Key_Tab) << none << next;
+            QTest::addRow("Tab from %s", qPrintable(order[i]))
+                << order[i] << int(Qt::Key_Tab) << none << next;
             QTest::addRow("Shift+Tab from %s", qPrintable(order[i]))
                 << order[i] << int(Qt::Key_Tab) << shift << previous;
         }
@@ -179,14 +180,19 @@ private slots:
         const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
         const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
         QTest::newRow("Enter in e_hoehe") << "e_hoehe" << int(Qt::Key_Return) << none << Effect::Nothing;
-        QTest::newRow("keypad Enter in e_kante") << "e_kante" << int(Qt::Key_Enter) << keypad << Effect::Nothing;
+        QTest::newRow("keypad Enter in e_kante")
+            << "e_kante" << int(Qt::Key_Enter) << keypad << Effect::Nothing;
         QTest::newRow("Enter in t_ausgabe") << "t_ausgabe" << int(Qt::Key_Return) << none << Effect::Nothing;
-        QTest::newRow("Escape on b_berechnen") << "b_berechnen" << int(Qt::Key_Escape) << none << Effect::Nothing;
+        QTest::newRow("Escape on b_berechnen")
+            << "b_berechnen" << int(Qt::Key_Escape) << none << Effect::Nothing;
         QTest::newRow("Escape in t_ausgabe") << "t_ausgabe" << int(Qt::Key_Escape) << none << Effect::Nothing;
         QTest::newRow("C in e_hoehe") << "e_hoehe" << int(Qt::Key_C) << none << Effect::Nothing;
-        QTest::newRow("Enter on b_berechnen") << "b_berechnen" << int(Qt::Key_Return) << none << Effect::Computed;
-        QTest::newRow("keypad Enter on b_berechnen") << "b_berechnen" << int(Qt::Key_Enter) << keypad << Effect::Computed;
-        QTest::newRow("Space on b_berechnen") << "b_berechnen" << int(Qt::Key_Space) << none << Effect::Computed;
+        QTest::newRow("Enter on b_berechnen")
+            << "b_berechnen" << int(Qt::Key_Return) << none << Effect::Computed;
+        QTest::newRow("keypad Enter on b_berechnen")
+            << "b_berechnen" << int(Qt::Key_Enter) << keypad << Effect::Computed;
+        QTest::newRow("Space on b_berechnen")
+            << "b_berechnen" << int(Qt::Key_Space) << none << Effect::Computed;
         QTest::newRow("Enter on BitBtn1") << "BitBtn1" << int(Qt::Key_Return) << none << Effect::Closed;
         QTest::newRow("Space on BitBtn1") << "BitBtn1" << int(Qt::Key_Space) << none << Effect::Closed;
         QTest::newRow("Alt+C in e_hoehe") << "e_hoehe" << int(Qt::Key_C) << alt << Effect::Closed;
@@ -228,7 +234,8 @@ private slots:
         hoehe->setText(QStringLiteral(" 7"));
         kante->setText(QStringLiteral("100"));
         QTest::mouseClick(Find<QPushButton>(window.get(), "b_berechnen"), Qt::LeftButton);
-        QCOMPARE(Find<shell::ResultGrid>(window.get(), "t_ausgabe")->Cell({1, 1}), QStringLiteral("10.000,00"));
+        QCOMPARE(Find<shell::ResultGrid>(window.get(), "t_ausgabe")->Cell({1, 1}),
+                 QStringLiteral("10.000,00"));
         QCOMPARE(hoehe->text(), QStringLiteral(" 7"));
         QCOMPARE(kante->text(), QStringLiteral("100"));
     }
@@ -274,12 +281,18 @@ private slots:
     void accessibility_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("e_hoehe") << "e_hoehe" << "Höhe h";
-        QTest::newRow("e_kante") << "e_kante" << "Grundkante a";
-        QTest::newRow("b_berechnen") << "b_berechnen" << "Berechnen";
-        QTest::newRow("BitBtn1") << "BitBtn1" << "Schließen";
-        QTest::newRow("t_ausgabe") << "t_ausgabe" << "Ergebnistabelle";
-        QTest::newRow("Image1") << "Image1" << "Zeichnung der Pyramide";
+        QTest::newRow("e_hoehe") << "e_hoehe"
+                                 << "Höhe h";
+        QTest::newRow("e_kante") << "e_kante"
+                                 << "Grundkante a";
+        QTest::newRow("b_berechnen") << "b_berechnen"
+                                     << "Berechnen";
+        QTest::newRow("BitBtn1") << "BitBtn1"
+                                 << "Schließen";
+        QTest::newRow("t_ausgabe") << "t_ausgabe"
+                                   << "Ergebnistabelle";
+        QTest::newRow("Image1") << "Image1"
+                                << "Zeichnung der Pyramide";
     }
     void accessibility() {
         QFETCH(QString, name);
@@ -325,10 +338,19 @@ private slots:
         auto* close = Find<QPushButton>(window.get(), "BitBtn1");
         QTimer::singleShot(0, window.get(), [&] {
             switch (path) {
-            case 0: QTest::mouseClick(close, Qt::LeftButton); break;
-            case 1: close->setFocus(); QTest::keyClick(close, Qt::Key_Return); break;
-            case 2: PressKey(Qt::Key_C, Qt::AltModifier); break;
-            default: window->windowHandle()->close(); break;
+            case 0:
+                QTest::mouseClick(close, Qt::LeftButton);
+                break;
+            case 1:
+                close->setFocus();
+                QTest::keyClick(close, Qt::Key_Return);
+                break;
+            case 2:
+                PressKey(Qt::Key_C, Qt::AltModifier);
+                break;
+            default:
+                window->windowHandle()->close();
+                break;
             }
         });
         QTimer deadline;
