@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The real program under a virtual X display, driven by real key presses: the error box and
 // the exit code of each answer.
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,7 @@ private:
     bool Xdotool(const QStringList& arguments) { return RunTool(xdotool_, arguments, display_); }
 
     QProcess server_;
+    QTemporaryDir scratch_;
     QString xdotool_;
     QProcessEnvironment display_;
 };
@@ -58,6 +61,13 @@ void ErrorProgramTest::initTestCase() {
     display_ = QProcessEnvironment::systemEnvironment();
     display_.insert(QStringLiteral("DISPLAY"), u':' + number.trimmed());
     display_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // On X, Qt talks to D-Bus, whose library keeps a buffer to the end; the leak checker of a
+    // sanitizer build is to report our leaks, not that one.
+    QFile suppressions(scratch_.filePath(QStringLiteral("leaks.supp")));
+    QVERIFY(suppressions.open(QIODevice::WriteOnly) && suppressions.write("leak:libdbus-1.so\n") > 0);
+    suppressions.close();
+    display_.insert(QStringLiteral("LSAN_OPTIONS"),
+                    QStringLiteral("suppressions=") + suppressions.fileName());
 }
 
 void ErrorProgramTest::cleanupTestCase() {
