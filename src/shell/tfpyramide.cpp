@@ -10,6 +10,8 @@
 
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace shell {
 
 Tfpyramide* fpyramide = nullptr;
@@ -26,8 +28,8 @@ Tfpyramide::Tfpyramide(QWidget* parent) : QWidget(parent) {
     LoadResources();
     setupUi(this);
     setGeometry(QRect(kClientOrigin, size()));
-    // The headline keeps to one line: it takes the width its text needs in the font found.
-    Label1->adjustSize();
+    // The headline keeps to one line: it widens if its text needs more in the font found.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
     // Some task bars label a window by its icon name; it names the program, like WM_CLASS.
     setWindowIconText(ApplicationTitle());
     ConnectControls();

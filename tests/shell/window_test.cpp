@@ -66,6 +66,8 @@ private slots:
         const auto* label = Find<QLabel>(window.get(), "Label1");
         QCOMPARE(label->text(), QStringLiteral("Berechnung einer geraden und quadratischen Pyramide"));
         QCOMPARE(label->pos(), QPoint(30, 23));
+        QCOMPARE(label->height(), 24);
+        QVERIFY(label->width() >= 516);
         QCOMPARE(label->font().pixelSize(), 21);
         QVERIFY(label->font().family().startsWith(QStringLiteral("Arial")));
         // One line, nothing cut off, and still inside the window.
