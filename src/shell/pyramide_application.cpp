@@ -91,6 +91,10 @@ void PyramideApplication::ReportUnlessSilent(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const calculation::EAbort&) {
         return;
+    } catch (const calculation::Exception& e) {
+        // The message may quote a typed NUL; what() would end there.
+        const std::string& message = e.Message();
+        ShowError(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     } catch (...) {

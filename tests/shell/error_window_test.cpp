@@ -137,6 +137,9 @@ void ErrorWindowTest::failingInputsShowTheBox_data() {
     QTest::newRow("markup quoted as typed") << "<b>1</b>"
                                             << "0"
                                             << "\"<b>1</b>\" is an invalid float.";
+    const QString withNul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    QTest::newRow("NUL kept in the quote") << withNul << "0"
+                                           << "\"" + withNul + "\" is an invalid float.";
     QTest::newRow("blanks kept in the quote") << " 2.5 "
                                               << "0"
                                               << "\" 2.5 \" is an invalid float.";
