@@ -242,6 +242,19 @@ private slots:
         QCOMPARE(kante->text(), QStringLiteral("100"));
     }
 
+    void berechnenFillsAllFiveSolutions() {
+        const auto window = ShownWindow();
+        Find<shell::FieldEdit>(window.get(), "e_hoehe")->setText(QStringLiteral("4"));
+        Find<shell::FieldEdit>(window.get(), "e_kante")->setText(QStringLiteral("6"));
+        QTest::mouseClick(Find<QPushButton>(window.get(), "b_berechnen"), Qt::LeftButton);
+        auto* grid = Find<shell::ResultGrid>(window.get(), "t_ausgabe");
+        const QStringList expected = {"36,00", "15,00", "60,00", "96,00", "48,00"};
+        for (int row = 1; row <= 5; ++row)
+            QCOMPARE(grid->Cell({1, row}), expected[row - 1]);
+        QCOMPARE(grid->item(2, 1)->toolTip(), QStringLiteral("hₐ = 5,00"));
+        QCOMPARE(grid->item(5, 0)->toolTip(), QStringLiteral("Volumen: V = ⅓ · G · h"));
+    }
+
     void icons_data() {
         QTest::addColumn<int>("size");
         for (int size : {16, 32, 48, 64, 128, 256})
