@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::FuzzInput input(data, size);
     const Header header = ReadHeader(input);
     do {
-        const double value = header.doubles ? input.Bits<double>()
-                                            : static_cast<double>(std::bit_cast<float>(input.Bits<std::uint32_t>()));
+        const double value = header.doubles
+                                 ? input.Bits<double>()
+                                 : static_cast<double>(std::bit_cast<float>(input.Bits<std::uint32_t>()));
         CheckValue(value, header.settings);
     } while (input.Size() > 0);
     return 0;

@@ -16,8 +16,8 @@
 namespace fuzzing {
 
 // ASCII, NUL, blank and the non-ASCII separators of real locales.
-inline const std::array<std::string, 8> kSeparators = {
-    ".", ",", " ", std::string(1, '\0'), "'", "\u202F", "\u2019", "\u00A0"};
+inline const std::array<std::string, 8> kSeparators = {".", ",",      " ",      std::string(1, '\0'),
+                                                       "'", "\u202F", "\u2019", "\u00A0"};
 
 // The bytes not yet taken.
 class FuzzInput {
@@ -68,10 +68,11 @@ inline std::string Printable(std::string_view text) {
 }
 
 // A broken property ends the run: libFuzzer keeps the input as a crash.
-[[noreturn]] inline void Fail(std::string_view what, std::string_view text, const calculation::TFormatSettings& settings,
-                              std::string_view problem) {
-    std::cerr << what << " \"" << Printable(text) << "\" with decimal \"" << Printable(settings.DecimalSeparator)
-              << "\" and thousands \"" << Printable(settings.ThousandSeparator) << "\": " << problem << '\n';
+[[noreturn]] inline void Fail(std::string_view what, std::string_view text,
+                              const calculation::TFormatSettings& settings, std::string_view problem) {
+    std::cerr << what << " \"" << Printable(text) << "\" with decimal \""
+              << Printable(settings.DecimalSeparator) << "\" and thousands \""
+              << Printable(settings.ThousandSeparator) << "\": " << problem << '\n';
     std::abort();
 }
 

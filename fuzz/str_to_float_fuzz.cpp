@@ -12,8 +12,8 @@ calculation::TFormatSettings ChooseSeparators(fuzzing::FuzzInput& input) {
     const std::uint8_t rawDecimal = input.Byte() & 0x7F;
     const std::uint8_t rawThousands = input.Byte() & 0x7F;
     calculation::TFormatSettings settings;
-    settings.DecimalSeparator = (pick & 0x40) ? std::string(1, static_cast<char>(rawDecimal))
-                                              : fuzzing::kSeparators[pick & 7];
+    settings.DecimalSeparator =
+        (pick & 0x40) ? std::string(1, static_cast<char>(rawDecimal)) : fuzzing::kSeparators[pick & 7];
     settings.ThousandSeparator = (pick & 0x80) ? std::string(1, static_cast<char>(rawThousands))
                                                : fuzzing::kSeparators[(pick >> 3) & 7];
     return settings;

@@ -5,19 +5,26 @@
 #include "calculation/decimal_digits.h"
 #include "calculation/errors.h"
 #include "calculation/fp_policy.h"
+#include "calculation/scaled_decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace calculation {
 namespace {
 
 constexpr std::size_t kMaxNumberBytes = 255;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool Contains(std::string_view text, std::string_view part) {
     return !part.empty() && text.find(part) != std::string_view::npos;
 }
@@ -26,54 +33,15 @@ bool Contains(std::string_view text, std::string_view part) {
     throw EConvertError("\"" + std::string(text) + "\" is an invalid float");
 }
 
-// The longest start of a text that reads as a number, and what the overflow check needs.
-struct NumberScan {
-    std::size_t length = 0;         // 0: no number at all
-    std::size_t mantissaStart = 0;  // after the sign
-    std::int64_t exponent = 0;      // saturated far outside the double range
-};
-
-std::size_t CountDigits(std::string_view text, std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size() && IsDigit(text[end]))
-        ++end;
-    return end - from;
-}
-
-std::int64_t SaturatedExponent(std::string_view digits, bool negative) {
+// The exponent of a number text, saturated far outside the double range.
+std::int64_t SaturatedExponent(std::string_view exponent) {
     constexpr std::int64_t kLimit = 1'000'000'000'000;
+    const bool negative = !exponent.empty() && exponent[0] == '-';
     std::int64_t value = 0;
-    for (char c : digits)
-        value = std::min(kLimit, value * 10 + (c - '0'));
+    for (char c : exponent)
+        if (IsDigit(c))
+            value = std::min(kLimit, value * 10 + (c - '0'));
     return negative ? -value : value;
-}
-
-NumberScan ScanNumber(std::string_view text) {
-    NumberScan scan;
-    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    scan.mantissaStart = i;
-    std::size_t digits = CountDigits(text, i);
-    i += digits;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t fraction = CountDigits(text, i + 1);
-        digits += fraction;
-        i += 1 + fraction;
-    }
-    if (digits == 0)
-        return scan;
-    scan.length = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        const bool negative = j < text.size() && text[j] == '-';
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            ++j;
-        const std::size_t exponentDigits = CountDigits(text, j);
-        if (exponentDigits > 0) {
-            scan.exponent = SaturatedExponent(text.substr(j, exponentDigits), negative);
-            scan.length = j + exponentDigits;
-        }
-    }
-    return scan;
 }
 
 // Power of ten of the first significant digit, to tell an overflow from an underflow.
@@ -86,20 +54,35 @@ std::int64_t DecimalOrder(std::string_view mantissa, std::int64_t exponent) {
     return exponent + (first < point ? offset : offset + 1);
 }
 
-// The value of a scanned number; EOverflow beyond the double range, signed zero below it.
-double ScannedValue(std::string_view number, const NumberScan& scan) {
-    const std::string_view unsigned_part = number.substr(scan.mantissaStart);
-    const bool negative = number[0] == '-';
+// Whether a well-formed unsigned number text that from_chars found out of range is too large
+// rather than too small.
+bool Overflows(std::string_view number) {
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view exponent = e < number.size() ? number.substr(e + 1) : std::string_view();
+    return DecimalOrder(number.substr(0, e), SaturatedExponent(exponent)) > 0;
+}
+
+// The value of a trimmed, normalised text; `typed` is what the message quotes.
+double ReadNumber(std::string_view number, std::string_view typed) {
+    const bool signed_ = !number.empty() && (number[0] == '+' || number[0] == '-');
+    const std::size_t start = signed_ ? 1 : 0;
+    // from_chars also reads "inf" and "nan", and a second sign: none of them starts with these.
+    if (start == number.size() || !(IsDigit(number[start]) || number[start] == '.'))
+        RaiseInvalidFloat(typed);
     double magnitude = 0.0;
-    const auto [end, error] =
-        std::from_chars(unsigned_part.data(), unsigned_part.data() + unsigned_part.size(), magnitude);
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data() + start, end, magnitude);
+    if (error == std::errc::invalid_argument)
+        RaiseInvalidFloat(typed);
     if (error == std::errc::result_out_of_range) {
-        const std::string_view mantissa = unsigned_part.substr(0, unsigned_part.find_first_of("eE"));
-        if (DecimalOrder(mantissa, scan.exponent) > 0)
+        // An overflow in the number's valid start is reported even when a bad tail follows.
+        if (Overflows(number.substr(start, static_cast<std::size_t>(stop - number.data()) - start)))
             RaiseOverflow();
         magnitude = 0.0;
     }
-    return negative ? -magnitude : magnitude;
+    if (stop != end)
+        RaiseInvalidFloat(typed);
+    return number[0] == '-' ? -magnitude : magnitude;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -110,44 +93,166 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// The text with its first decimal separator replaced by ".": on the stack when it is short.
+class NormalisedText {
+public:
+    NormalisedText(std::string_view text, const std::string& decimal) {
+        const std::size_t at = decimal.empty() ? std::string_view::npos : text.find(decimal);
+        if (at == std::string_view::npos) {
+            view_ = text;
+            return;
+        }
+        const std::string_view after = text.substr(at + decimal.size());
+        char* out = Buffer(at + 1 + after.size());
+        std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), out);
+        out[at] = '.';
+        std::copy(after.begin(), after.end(), out + at + 1);
+    }
+    std::string_view View() const { return view_; }
+
+private:
+    char* Buffer(std::size_t size) {
+        char* data = size <= short_.size() ? short_.data() : (long_.resize(size), long_.data());
+        view_ = std::string_view(data, size);
+        return data;
+    }
+
+    std::array<char, 320> short_;
+    std::string long_;
+    std::string_view view_;
+};
+
+// A separator that cannot be taken for a blank or a part of a number.
+bool IsPlainSeparator(const std::string& separator) {
+    if (separator.size() != 1)
+        return false;
+    const char c = separator[0];
+    return !IsBlank(c) && !IsDigit(c) && c != '+' && c != '-' && c != 'e' && c != 'E';
+}
+
+// Exact powers of ten: with at most 15 digits and |exponent| <= 22, one multiplication or
+// division of two exact doubles rounds correctly.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// What one pass over a trimmed text found, when it is a number by the grammar.
+struct SimpleNumber {
+    bool negative = false;
+    int digitCount = 0;
+    std::uint64_t digits = 0;                   // the significand while digitCount <= 15
+    std::int64_t exponent = 0;                  // its power of ten
+    std::size_t point = std::string_view::npos; // where the decimal separator stands
+};
+
+std::size_t ReadDigits(std::string_view text, std::size_t i, SimpleNumber& number, bool afterPoint) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        if (++number.digitCount <= 15)
+            number.digits = number.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        number.exponent -= afterPoint ? 1 : 0;
+    }
+    return i;
+}
+
+// Reads a trimmed text: a sign, digits around at most one `decimal`, an exponent, and
+// nothing else; false otherwise, which the general path then judges.
+bool ReadSimple(std::string_view text, char decimal, SimpleNumber& number) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        number.negative = text[i++] == '-';
+    i = ReadDigits(text, i, number, false);
+    if (i < text.size() && text[i] == decimal) {
+        number.point = i;
+        i = ReadDigits(text, i + 1, number, true);
+    }
+    if (number.digitCount == 0)
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != 'e' && text[i] != 'E')
+        return false;
+    const bool negativeExponent = i + 1 < text.size() && text[i + 1] == '-';
+    i += (i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) ? 2 : 1;
+    const std::size_t first = i;
+    std::int64_t exponent = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000);
+    number.exponent += negativeExponent ? -exponent : exponent;
+    return i != first && i == text.size();
+}
+
+// Up to 15 digits and |exponent| <= 22: one multiplication or division of two exact
+// doubles, which rounds correctly.
+bool ExactlyRepresentable(const SimpleNumber& number) {
+    return number.digitCount <= 15 && number.exponent >= -22 && number.exponent <= 22;
+}
+
+double ExactValue(const SimpleNumber& number) {
+    const auto digits = static_cast<double>(number.digits);
+    const double power = kExactPowers[static_cast<std::size_t>(std::abs(number.exponent))];
+    const double magnitude = number.exponent < 0 ? digits / power : digits * power;
+    return number.negative ? -magnitude : magnitude;
+}
+
+// The common texts in one pass; false when the general path must decide.
+bool ReadFast(std::string_view text, const TFormatSettings& settings, double& value) {
+    if (!IsPlainSeparator(settings.DecimalSeparator) || !IsPlainSeparator(settings.ThousandSeparator))
+        return false;
+    // Every byte of such a number is a digit, a sign, "e", "E" or the decimal separator,
+    // and the cut ends are blanks: so neither the thousands separator nor a "." (unless it
+    // is the decimal separator) is in the text, and the separator checks hold.
+    const std::string_view number = TrimBlanks(text);
+    SimpleNumber simple;
+    if (number.size() > kMaxNumberBytes || !ReadSimple(number, settings.DecimalSeparator[0], simple))
+        return false;
+    if (ExactlyRepresentable(simple)) {
+        value = ExactValue(simple);
+        return true;
+    }
+    std::array<char, kMaxNumberBytes> buffer;
+    std::copy(number.begin(), number.end(), buffer.begin());
+    if (simple.point != std::string_view::npos)
+        buffer[simple.point] = '.';
+    value = ReadNumber(std::string_view(buffer.data(), number.size()), text);
+    return true;
+}
+
 } // namespace
 
 double StrToFloat(std::string_view text, const TFormatSettings& settings) {
+    if (double value = 0; ReadFast(text, settings, value))
+        return value;
     const std::string& decimal = settings.DecimalSeparator;
     if (settings.ThousandSeparator != decimal && Contains(text, settings.ThousandSeparator))
         RaiseInvalidFloat(text);
     if (decimal != "." && Contains(text, "."))
         RaiseInvalidFloat(text);
-    std::string normalised(text);
-    if (const auto at = decimal.empty() ? std::string::npos : normalised.find(decimal); at != std::string::npos)
-        normalised.replace(at, decimal.size(), ".");
-    const std::string_view number = TrimBlanks(normalised);
+    const NormalisedText normalised(text, decimal);
+    const std::string_view number = TrimBlanks(normalised.View());
     if (number.size() > kMaxNumberBytes)
         RaiseInvalidFloat(text);
-    const NumberScan scan = ScanNumber(number);
-    if (scan.length == 0)
-        RaiseInvalidFloat(text);
-    // An overflow in the number's valid start is reported even when a bad tail follows.
-    const double value = ScannedValue(number.substr(0, scan.length), scan);
-    if (scan.length != number.size())
-        RaiseInvalidFloat(text);
-    return value;
+    return ReadNumber(number, text);
 }
 
-double StrToFloat(std::string_view text) { return StrToFloat(text, DefaultFormatSettings); }
+double StrToFloat(std::string_view text) {
+    return StrToFloat(text, DefaultFormatSettings);
+}
 
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings) {
-    (void)format;     // the number format is the only one
-    (void)precision;  // the number format has no use for it
+    (void)format;    // the number format is the only one
+    (void)precision; // the number format has no use for it
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
         return value < 0 ? "-Inf" : "+Inf";
     const int decimals = digits < 0 ? 2 : std::min(digits, 15);
+    if (decimals == 2)
+        if (const auto rounded = RoundToTwoDecimals(std::fabs(value)))
+            return TwoDecimalText(*rounded, std::signbit(value), settings);
     const RoundedDecimal rounded = RoundForNumberFormat(std::fabs(value), decimals);
-    std::string text = rounded.IsExponentForm() ? ExponentText(rounded, settings)
-                                                : FixedText(rounded, decimals, settings);
+    std::string text =
+        rounded.IsExponentForm() ? ExponentText(rounded, settings) : FixedText(rounded, decimals, settings);
     if (std::signbit(value) && !rounded.IsZero())
         text.insert(0, 1, '-');
     return text;

@@ -63,8 +63,8 @@ void Scale(mpz_t z, mpz_t scratch, int power, int twos) {
 
 // Sign of 10^power - |value|, and 2 * |shown - |value|| against 10^unit (see Fit).
 struct Fit {
-    int side;       // sign of shown - |value|
-    int halfUnits;  // sign of 2 * |shown - |value|| - 10^unit
+    int side;      // sign of shown - |value|
+    int halfUnits; // sign of 2 * |shown - |value|| - 10^unit
 };
 
 int ComparePowerOfTen(const Binary& magnitude, int power) {
@@ -146,7 +146,8 @@ std::optional<std::string> CheckRounding(double magnitude, const ShownNumber& sh
 } // namespace
 
 std::optional<std::string> CheckFormattedNumber(double value, std::string_view text,
-                                                const calculation::TFormatSettings& settings, ShownNumber* shown) {
+                                                const calculation::TFormatSettings& settings,
+                                                ShownNumber* shown) {
     if (!std::isfinite(value))
         return "not a finite value";
     ShownReading reading = ReadShownNumber(text, settings);

@@ -11,7 +11,9 @@ constexpr int kDecimals = 2;
 constexpr std::size_t kMaxIntegerDigits = 36;
 constexpr int kFirstExponentForm = 36;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A cursor over the text that consumes what it expects.
 class Reader {
@@ -60,7 +62,8 @@ std::string ReadIntegerDigits(Reader& reader, const std::string& thousands, std:
 }
 
 std::string ReadFixed(Reader& reader, const calculation::TFormatSettings& settings, ShownNumber& number) {
-    if (std::string error = ReadIntegerDigits(reader, settings.ThousandSeparator, number.digits); !error.empty())
+    if (std::string error = ReadIntegerDigits(reader, settings.ThousandSeparator, number.digits);
+        !error.empty())
         return error;
     if (!reader.Take(settings.DecimalSeparator))
         return "no decimal separator after the integer digits";
@@ -70,7 +73,8 @@ std::string ReadFixed(Reader& reader, const calculation::TFormatSettings& settin
     return reader.AtEnd() ? std::string() : "characters after the decimals";
 }
 
-std::string ReadExponentForm(Reader& reader, const calculation::TFormatSettings& settings, ShownNumber& number) {
+std::string ReadExponentForm(Reader& reader, const calculation::TFormatSettings& settings,
+                             ShownNumber& number) {
     if (reader.Digits(number.digits, 1) != 1 || number.digits[0] == '0')
         return "exponent form without a leading digit 1-9";
     if (!reader.Take(settings.DecimalSeparator) || reader.Digits(number.digits, 10) != 9)
@@ -89,7 +93,9 @@ std::string ReadExponentForm(Reader& reader, const calculation::TFormatSettings&
 
 } // namespace
 
-bool ShownNumber::IsZero() const { return digits.find_first_not_of('0') == std::string::npos; }
+bool ShownNumber::IsZero() const {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
 
 int ShownNumber::FirstExponent() const {
     const auto first = static_cast<int>(digits.find_first_not_of('0'));
@@ -124,7 +130,9 @@ int CompareMagnitudes(const ShownNumber& left, const ShownNumber& right) {
     return (order > 0) - (order < 0);
 }
 
-int SignOf(const ShownNumber& number) { return number.IsZero() ? 0 : (number.negative ? -1 : 1); }
+int SignOf(const ShownNumber& number) {
+    return number.IsZero() ? 0 : (number.negative ? -1 : 1);
+}
 
 } // namespace
 

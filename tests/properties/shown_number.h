@@ -23,7 +23,7 @@ struct ShownNumber {
 
 struct ShownReading {
     ShownNumber number;
-    std::string error;  // empty when the text follows the grammar
+    std::string error; // empty when the text follows the grammar
 };
 
 // Reads a text of the number format with two decimals: an optional "-", then either the

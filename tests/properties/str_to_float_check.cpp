@@ -17,9 +17,12 @@ using Outcome = ExpectedConversion::Outcome;
 
 const char* NameOf(Outcome outcome) {
     switch (outcome) {
-    case Outcome::Value: return "a value";
-    case Outcome::Invalid: return "EConvertError";
-    case Outcome::Overflow: return "EOverflow";
+    case Outcome::Value:
+        return "a value";
+    case Outcome::Invalid:
+        return "EConvertError";
+    case Outcome::Overflow:
+        return "EOverflow";
     }
     return "?";
 }
@@ -58,7 +61,8 @@ std::optional<std::string> CompareMessage(const Actual& actual, std::string_view
 
 } // namespace
 
-std::optional<std::string> CheckStrToFloat(std::string_view text, const calculation::TFormatSettings& settings) {
+std::optional<std::string> CheckStrToFloat(std::string_view text,
+                                           const calculation::TFormatSettings& settings) {
     const ExpectedConversion expected = ReferenceStrToFloat(text, settings);
     const Actual actual = Convert(text, settings);
     if (actual.outcome != expected.outcome)

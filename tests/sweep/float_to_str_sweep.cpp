@@ -102,7 +102,8 @@ private:
             return;
         const int order = properties::CompareShown(*previous.shown, *current.shown);
         if (std::signbit(current.value) ? order < 0 : order > 0)
-            Report(current.value, calculation::FloatToStrF(current.value, calculation::ffNumber, 8, 2, kGerman),
+            Report(current.value,
+                   calculation::FloatToStrF(current.value, calculation::ffNumber, 8, 2, kGerman),
                    "smaller than the text of the next smaller value");
     }
 
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("FloatToStrF sweep, 1 in %u patterns, %u threads: %llu finite values checked in %.1f s, "
                 "%llu failures\n",
-                options.sample, options.threads, static_cast<unsigned long long>(sweep.Checked()), elapsed.count(),
-                static_cast<unsigned long long>(sweep.Failures()));
+                options.sample, options.threads, static_cast<unsigned long long>(sweep.Checked()),
+                elapsed.count(), static_cast<unsigned long long>(sweep.Failures()));
     return sweep.Failures() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
