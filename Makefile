@@ -11,7 +11,11 @@ DEBS := cmake g++ make pkg-config \
 # Locales the tests read their separators from.
 LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
-.PHONY: all deps locales configure build run test clean
+# Seconds each fuzz target runs in `make fuzz` (and so in `make test`).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
+
+.PHONY: all deps locales configure build run test sanitize fuzz sweep bench clean
 
 all: build
 
@@ -61,6 +65,39 @@ run: build
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) --no-print-directory sanitize
+	$(MAKE) --no-print-directory fuzz
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: locales
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+# Each libFuzzer target for FUZZ_SECONDS, from the committed seeds; new inputs and any
+# crash go to build/fuzz/, the committed corpus stays as it is.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  seeds=fuzz/corpus/$${t%_fuzz}; work=build/fuzz/corpus/$${t%_fuzz}; mkdir -p $$work; \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; \
+	  ./build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/$$t- $$work $$seeds 2>build/fuzz/$$t.log || { tail -50 build/fuzz/$$t.log; exit 1; }; \
+	  grep -E '^(Done|stat::number_of_executed_units)' build/fuzz/$$t.log; \
+	done
+
+# FloatToStrF over all 2^32 single-precision patterns (long; not part of `make test`).
+sweep: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep
+	./build/default/tests/sweep/float_to_str_sweep
+
+# Benchmarks against the C library and a bare Qt window; prints the table for bench/RESULTS.md.
+bench: deps locales
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	./bench/run_bench build/bench
 
 clean:
 	rm -rf build
