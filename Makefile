@@ -7,7 +7,8 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 DEBS := cmake g++ make pkg-config \
         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev \
         googletest libgtest-dev fonts-liberation locales \
-        desktop-file-utils appstream xvfb xdotool
+        desktop-file-utils appstream xvfb xdotool \
+        clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev
 # Locales the tests read their separators from.
 LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
