@@ -6,6 +6,7 @@
 #include "calculation/errors.h"
 #include "calculation/fp_policy.h"
 #include "calculation/scaled_decimal.h"
+#include "calculation/simple_number.h"
 
 #include <algorithm>
 #include <array>
@@ -130,70 +131,6 @@ bool IsPlainSeparator(const std::string& separator) {
     return !IsBlank(c) && !IsDigit(c) && c != '+' && c != '-' && c != 'e' && c != 'E';
 }
 
-// Exact powers of ten: with at most 15 digits and |exponent| <= 22, one multiplication or
-// division of two exact doubles rounds correctly.
-constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// What one pass over a trimmed text found, when it is a number by the grammar.
-struct SimpleNumber {
-    bool negative = false;
-    int digitCount = 0;
-    std::uint64_t digits = 0;                   // the significand while digitCount <= 15
-    std::int64_t exponent = 0;                  // its power of ten
-    std::size_t point = std::string_view::npos; // where the decimal separator stands
-};
-
-std::size_t ReadDigits(std::string_view text, std::size_t i, SimpleNumber& number, bool afterPoint) {
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        if (++number.digitCount <= 15)
-            number.digits = number.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        number.exponent -= afterPoint ? 1 : 0;
-    }
-    return i;
-}
-
-// Reads a trimmed text: a sign, digits around at most one `decimal`, an exponent, and
-// nothing else; false otherwise, which the general path then judges.
-bool ReadSimple(std::string_view text, char decimal, SimpleNumber& number) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        number.negative = text[i++] == '-';
-    i = ReadDigits(text, i, number, false);
-    if (i < text.size() && text[i] == decimal) {
-        number.point = i;
-        i = ReadDigits(text, i + 1, number, true);
-    }
-    if (number.digitCount == 0)
-        return false;
-    if (i == text.size())
-        return true;
-    if (text[i] != 'e' && text[i] != 'E')
-        return false;
-    const bool negativeExponent = i + 1 < text.size() && text[i + 1] == '-';
-    i += (i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) ? 2 : 1;
-    const std::size_t first = i;
-    std::int64_t exponent = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000);
-    number.exponent += negativeExponent ? -exponent : exponent;
-    return i != first && i == text.size();
-}
-
-// Up to 15 digits and |exponent| <= 22: one multiplication or division of two exact
-// doubles, which rounds correctly.
-bool ExactlyRepresentable(const SimpleNumber& number) {
-    return number.digitCount <= 15 && number.exponent >= -22 && number.exponent <= 22;
-}
-
-double ExactValue(const SimpleNumber& number) {
-    const auto digits = static_cast<double>(number.digits);
-    const double power = kExactPowers[static_cast<std::size_t>(std::abs(number.exponent))];
-    const double magnitude = number.exponent < 0 ? digits / power : digits * power;
-    return number.negative ? -magnitude : magnitude;
-}
-
 // The common texts in one pass; false when the general path must decide.
 bool ReadFast(std::string_view text, const TFormatSettings& settings, double& value) {
     if (!IsPlainSeparator(settings.DecimalSeparator) || !IsPlainSeparator(settings.ThousandSeparator))
@@ -203,10 +140,10 @@ bool ReadFast(std::string_view text, const TFormatSettings& settings, double& va
     // is the decimal separator) is in the text, and the separator checks hold.
     const std::string_view number = TrimBlanks(text);
     SimpleNumber simple;
-    if (number.size() > kMaxNumberBytes || !ReadSimple(number, settings.DecimalSeparator[0], simple))
+    if (number.size() > kMaxNumberBytes || !ReadSimpleNumber(number, settings.DecimalSeparator[0], simple))
         return false;
-    if (ExactlyRepresentable(simple)) {
-        value = ExactValue(simple);
+    if (const auto exact = ExactValue(simple)) {
+        value = *exact;
         return true;
     }
     std::array<char, kMaxNumberBytes> buffer;
