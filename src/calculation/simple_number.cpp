@@ -12,9 +12,12 @@ namespace {
 constexpr int kExactDigits = 15;
 constexpr std::int64_t kExponentCap = 1'000'000; // far beyond any double
 
-constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53; // every integer up to here is a double
+
+constexpr std::array<double, kLargestExactPower + 1> kExactPowers = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -64,11 +67,19 @@ bool ReadSimpleNumber(std::string_view text, char decimal, SimpleNumber& number)
 }
 
 std::optional<double> ExactValue(const SimpleNumber& number) {
-    if (number.digitCount > kExactDigits || std::abs(number.exponent) > 22)
+    if (number.digitCount > kExactDigits || number.exponent < -kLargestExactPower)
         return std::nullopt;
-    const auto digits = static_cast<double>(number.digits);
-    const double power = kExactPowers[static_cast<std::size_t>(std::abs(number.exponent))];
-    const double magnitude = number.exponent < 0 ? digits / power : digits * power;
+    std::uint64_t significand = number.digits;
+    std::int64_t exponent = number.exponent;
+    // Beyond 10^22 the surplus powers go into the significand while it stays exact.
+    for (; exponent > kLargestExactPower; --exponent) {
+        if (significand > kExactIntegers / 10)
+            return std::nullopt;
+        significand *= 10;
+    }
+    const auto digits = static_cast<double>(significand);
+    const double power = kExactPowers[static_cast<std::size_t>(std::abs(exponent))];
+    const double magnitude = exponent < 0 ? digits / power : digits * power;
     return number.negative ? -magnitude : magnitude;
 }
 

@@ -24,8 +24,9 @@ struct SimpleNumber {
 // else. False for anything else.
 bool ReadSimpleNumber(std::string_view text, char decimal, SimpleNumber& number);
 
-// With at most 15 digits and a power of ten within ±22, one multiplication or division of
-// two exact doubles rounds correctly; nothing for the other numbers.
+// With at most 15 digits and a power of ten within ±22 (or beyond 22 while the significand
+// times the surplus power stays below 2^53), one multiplication or division of two exact
+// doubles rounds correctly; nothing for the other numbers.
 std::optional<double> ExactValue(const SimpleNumber& number);
 
 } // namespace calculation
