@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <locale.h>
 
 namespace {
 
@@ -50,8 +51,31 @@ void FloatToStrF(benchmark::State& state, const std::vector<double>& values) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// snprintf's %' groups after LC_NUMERIC: this thread takes de_DE.UTF-8 while it runs.
+class GermanNumbers {
+public:
+    GermanNumbers() : locale_(newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", duplocale(LC_GLOBAL_LOCALE))) {
+        if (locale_ == nullptr) {
+            std::cerr << "The de_DE.UTF-8 locale is missing (make locales)\n";
+            std::exit(EXIT_FAILURE);
+        }
+        previous_ = uselocale(locale_);
+    }
+    ~GermanNumbers() {
+        uselocale(previous_);
+        freelocale(locale_);
+    }
+    GermanNumbers(const GermanNumbers&) = delete;
+    GermanNumbers& operator=(const GermanNumbers&) = delete;
+
+private:
+    locale_t locale_;
+    locale_t previous_ = nullptr;
+};
+
 // Into a std::string as well, so that both sides hand back an owned text.
 void Snprintf(benchmark::State& state, const std::vector<double>& values) {
+    const GermanNumbers german;
     std::size_t i = 0;
     char buffer[512];
     for (auto _ : state) {
@@ -92,11 +116,6 @@ void RegisterConversions() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // snprintf's %' groups after LC_NUMERIC.
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        std::cerr << "The de_DE.UTF-8 locale is missing (make locales)\n";
-        return EXIT_FAILURE;
-    }
     benchmark::Initialize(&argc, argv);
     RegisterConversions();
     bench::RatioReporter reporter;

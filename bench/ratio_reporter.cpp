@@ -2,15 +2,17 @@
 // Collecting throughputs and printing them side by side.
 #include "ratio_reporter.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace bench {
 namespace {
 
-std::string Format(const char* format, double value) {
+// Independent of the locale, which the snprintf benchmark changes.
+std::string Format(double value, int decimals) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer, end);
 }
 
 // "StrToFloat/short" gives "short".
@@ -44,13 +46,13 @@ void RatioReporter::PrintTable(std::ostream& out, const std::vector<Comparison>&
                 continue;
             const double ratio = ours / peer->second;
             out << "| " << c.ours << " vs " << c.peer << " | " << InputSet(name) << " | "
-                << Format("%.2f", ours / 1e6) << " | " << Format("%.2f", peer->second / 1e6) << " | "
-                << Format("%.2f", ratio) << "x | >= " << Format("%.1f", c.goal) << "x | "
+                << Format(ours / 1e6, 2) << " | " << Format(peer->second / 1e6, 2) << " | "
+                << Format(ratio, 2) << "x | >= " << Format(c.goal, 1) << "x | "
                 << (ratio >= c.goal ? "yes" : "no") << " |\n";
         }
     }
     if (const auto run = nanosecondsPerItem_.find(timed); run != nanosecondsPerItem_.end())
-        out << "| " << timed << " | \"12,5\", \"7,25\" | " << Format("%.0f ns per run", run->second)
+        out << "| " << timed << " | \"12,5\", \"7,25\" | " << Format(run->second, 0) + " ns per run"
             << " | | | | |\n";
 }
 

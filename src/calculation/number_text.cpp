@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace calculation {
 namespace {
@@ -146,10 +147,14 @@ bool ReadFast(std::string_view text, const TFormatSettings& settings, double& va
         value = *exact;
         return true;
     }
+    if (simple.point == std::string_view::npos || number[simple.point] == '.') {
+        value = ReadNumber(number, text);
+        return true;
+    }
+    // A library call: the inlined copy starts slowly for a few bytes.
     std::array<char, kMaxNumberBytes> buffer;
-    std::copy(number.begin(), number.end(), buffer.begin());
-    if (simple.point != std::string_view::npos)
-        buffer[simple.point] = '.';
+    std::memcpy(buffer.data(), number.data(), number.size());
+    buffer[simple.point] = '.';
     value = ReadNumber(std::string_view(buffer.data(), number.size()), text);
     return true;
 }

@@ -23,12 +23,18 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Locals rather than the fields: the loop then keeps them in registers.
 std::size_t ReadDigits(std::string_view text, std::size_t i, SimpleNumber& number, bool afterPoint) {
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        if (++number.digitCount <= kExactDigits)
-            number.digits = number.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        number.exponent -= afterPoint ? 1 : 0;
-    }
+    const std::size_t first = i;
+    int count = number.digitCount;
+    std::uint64_t digits = number.digits;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        if (++count <= kExactDigits)
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    number.digitCount = count;
+    number.digits = digits;
+    if (afterPoint)
+        number.exponent -= static_cast<std::int64_t>(i - first);
     return i;
 }
 
