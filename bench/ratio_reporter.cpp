@@ -3,6 +3,7 @@
 #include "ratio_reporter.h"
 
 #include <charconv>
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -21,6 +22,8 @@ std::string InputSet(const std::string& name) {
 }
 
 } // namespace
+
+RatioReporter::RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

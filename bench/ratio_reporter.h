@@ -20,6 +20,8 @@ struct Comparison {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that the table pastes clean from a file.
+    RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // A Markdown table: one row per input set of each comparison, then the time per run
