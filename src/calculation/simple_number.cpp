@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace calculation {
 namespace {
 
-constexpr int kExactDigits = 15;
+// Every significand of up to 19 digits fits 64 bits.
+constexpr int kSignificandDigits = 19;
 constexpr std::int64_t kExponentCap = 1'000'000; // far beyond any double
 
 constexpr int kLargestExactPower = 22;
@@ -19,17 +23,47 @@ constexpr std::array<double, kLargestExactPower + 1> kExactPowers = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// In x87 extended precision (64-bit significands) the powers up to 10^27 are exact too.
+constexpr int kLargestExtendedPower = 27;
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool kExtendedIs64Bits = std::numeric_limits<long double>::digits == 64;
+#else
+constexpr bool kExtendedIs64Bits = false;
+#endif
+constexpr std::array<long double, kLargestExtendedPower + 1> kExtendedPowers = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Locals rather than the fields: the loop then keeps them in registers.
+// Eight ASCII digits at once, little-endian: all digits, and their value.
+bool EightDigits(std::uint64_t bytes) {
+    return (((bytes + 0x4646464646464646) | (bytes - 0x3030303030303030)) & 0x8080808080808080) == 0;
+}
+
+std::uint64_t EightDigitValue(std::uint64_t bytes) {
+    bytes -= 0x3030303030303030;
+    bytes = bytes * 10 + (bytes >> 8); // pairs of digits
+    constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+    return ((bytes & kPairs) * 0x000F424000000064 + ((bytes >> 16) & kPairs) * 0x0000271000000001) >> 32;
+}
+
+// Locals rather than the fields: the loops then keep them in registers.
 std::size_t ReadDigits(std::string_view text, std::size_t i, SimpleNumber& number, bool afterPoint) {
     const std::size_t first = i;
     int count = number.digitCount;
     std::uint64_t digits = number.digits;
+    for (std::uint64_t bytes = 0; count + 8 <= kSignificandDigits && i + 8 <= text.size();
+         i += 8, count += 8) {
+        std::memcpy(&bytes, text.data() + i, sizeof bytes);
+        if (!EightDigits(bytes))
+            break;
+        digits = digits * 100'000'000 + EightDigitValue(bytes);
+    }
     for (; i < text.size() && IsDigit(text[i]); ++i)
-        if (++count <= kExactDigits)
+        if (++count <= kSignificandDigits)
             digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
     number.digitCount = count;
     number.digits = digits;
@@ -54,6 +88,38 @@ bool ReadExponent(std::string_view text, std::size_t i, SimpleNumber& number) {
     return i != first && i == text.size();
 }
 
+// Significands up to 2^53 and powers within 10^22 are exact doubles: one operation rounds
+// correctly. Beyond 10^22 the surplus powers go into the significand while it stays exact.
+std::optional<double> DoubleValue(std::uint64_t significand, std::int64_t exponent) {
+    if (significand > kExactIntegers || exponent < -kLargestExactPower)
+        return std::nullopt;
+    for (; exponent > kLargestExactPower; --exponent) {
+        if (significand > kExactIntegers / 10)
+            return std::nullopt;
+        significand *= 10;
+    }
+    const auto digits = static_cast<double>(significand);
+    const double power = kExactPowers[static_cast<std::size_t>(std::abs(exponent))];
+    return exponent < 0 ? digits / power : digits * power;
+}
+
+// One extended operation on exact operands rounds once, to 64 bits; rounding that on to 53
+// bits gives the correctly rounded double unless the first rounding landed exactly on a
+// midpoint between two doubles (the 11 dropped bits 10000000000), where it may not.
+std::optional<double> ExtendedValue(std::uint64_t significand, std::int64_t exponent) {
+    if (!kExtendedIs64Bits || exponent < -kLargestExtendedPower || exponent > kLargestExtendedPower)
+        return std::nullopt;
+    const auto digits = static_cast<long double>(significand);
+    const long double power = kExtendedPowers[static_cast<std::size_t>(std::abs(exponent))];
+    const long double value = exponent < 0 ? digits / power : digits * power;
+    // The x87 format keeps its 64-bit significand, leading bit included, in the first 8 bytes.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits & 0x7FF) == 0x400)
+        return std::nullopt;
+    return static_cast<double>(value);
+}
+
 } // namespace
 
 bool ReadSimpleNumber(std::string_view text, char decimal, SimpleNumber& number) {
@@ -73,20 +139,14 @@ bool ReadSimpleNumber(std::string_view text, char decimal, SimpleNumber& number)
 }
 
 std::optional<double> ExactValue(const SimpleNumber& number) {
-    if (number.digitCount > kExactDigits || number.exponent < -kLargestExactPower)
+    if (number.digitCount > kSignificandDigits)
         return std::nullopt;
-    std::uint64_t significand = number.digits;
-    std::int64_t exponent = number.exponent;
-    // Beyond 10^22 the surplus powers go into the significand while it stays exact.
-    for (; exponent > kLargestExactPower; --exponent) {
-        if (significand > kExactIntegers / 10)
-            return std::nullopt;
-        significand *= 10;
-    }
-    const auto digits = static_cast<double>(significand);
-    const double power = kExactPowers[static_cast<std::size_t>(std::abs(exponent))];
-    const double magnitude = exponent < 0 ? digits / power : digits * power;
-    return number.negative ? -magnitude : magnitude;
+    std::optional<double> magnitude = DoubleValue(number.digits, number.exponent);
+    if (!magnitude)
+        magnitude = ExtendedValue(number.digits, number.exponent);
+    if (magnitude && number.negative)
+        return -*magnitude;
+    return magnitude;
 }
 
 } // namespace calculation

@@ -14,7 +14,7 @@ namespace calculation {
 struct SimpleNumber {
     bool negative = false;
     int digitCount = 0;
-    std::uint64_t digits = 0;                   // the significand while digitCount <= 15
+    std::uint64_t digits = 0;                   // the significand while digitCount <= 19
     std::int64_t exponent = 0;                  // its power of ten
     std::size_t point = std::string_view::npos; // where the decimal separator stands
 };
@@ -24,9 +24,9 @@ struct SimpleNumber {
 // else. False for anything else.
 bool ReadSimpleNumber(std::string_view text, char decimal, SimpleNumber& number);
 
-// With at most 15 digits and a power of ten within ±22 (or beyond 22 while the significand
-// times the surplus power stays below 2^53), one multiplication or division of two exact
-// doubles rounds correctly; nothing for the other numbers.
+// The correctly rounded value where exact operands make it cheap: up to 19 digits and a
+// power of ten within ±27 (further up while the significand stays exact); nothing for the
+// other numbers, which need the general conversion.
 std::optional<double> ExactValue(const SimpleNumber& number);
 
 } // namespace calculation

@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"InnerNul", std::string("1\0" "2", 3), kInvalid, kInvalid},
                       TextCase{"TrailingNul", std::string("12\0", 3), 12, 12},
                       TextCase{"CorrectlyRounded", "0,1", 0.1, kInvalid},
-                      TextCase{"SeventeenDigits", "1.2345678901234567", kInvalid, 1.2345678901234567}),
+                      TextCase{"SeventeenDigits", "1.2345678901234567", kInvalid, 1.2345678901234567},
+                      // Texts whose value, rounded to 64 bits first, would sit on a midpoint between two doubles.
+                      TextCase{"MidpointInteger", "9007199254740993", 0x1p53, 0x1p53},
+                      TextCase{"MidpointFraction", "22527,146344590843", 0x1.5ffc95db5b3e7p+14, kInvalid},
+                      TextCase{"MidpointExponent", "35967922884719663e10", 0x1.29850a10d1d9fp+88, 0x1.29850a10d1d9fp+88}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrToFloat, NegativeZeroKeepsItsSign) {
