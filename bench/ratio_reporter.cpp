@@ -25,14 +25,21 @@ std::string InputSet(const std::string& name) {
 
 RatioReporter::RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
 
+// With repetitions the table takes the median of them, otherwise the one run.
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type == Run::RT_Aggregate && !median)
+            continue;
         const auto items = run.counters.find("items_per_second");
         if (items == run.counters.end() || items->second.value <= 0)
             continue;
-        itemsPerSecond_[run.benchmark_name()] = items->second.value;
-        nanosecondsPerItem_[run.benchmark_name()] = 1e9 / items->second.value;
+        const std::string name = run.run_name.str();
+        if (run.repetitions > 1 && !median)
+            continue;
+        itemsPerSecond_[name] = items->second.value;
+        nanosecondsPerItem_[name] = 1e9 / items->second.value;
     }
 }
 

@@ -51,7 +51,9 @@ std::uint64_t EightDigitValue(std::uint64_t bytes) {
 }
 
 // Locals rather than the fields: the loops then keep them in registers.
-std::size_t ReadDigits(std::string_view text, std::size_t i, SimpleNumber& number, bool afterPoint) {
+// Inlined: a call per digit run costs as much as reading a short one.
+[[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view text, std::size_t i,
+                                                     SimpleNumber& number, bool afterPoint) {
     const std::size_t first = i;
     int count = number.digitCount;
     std::uint64_t digits = number.digits;
