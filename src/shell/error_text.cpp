@@ -2,6 +2,7 @@
 // The wording of the error box.
 #include "shell/error_text.h"
 
+#include <QList>
 #include <QStringView>
 
 namespace shell {
@@ -26,6 +27,35 @@ qsizetype LengthOfFirstCharacters(QStringView text, qsizetype count) {
     }
     return -1;
 }
+
+bool IsExplicitDirectionalFormat(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool TakesRightToLeft(QStringView text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirR || direction == QChar::DirAL || IsExplicitDirectionalFormat(c))
+            return true;
+    }
+    return false;
+}
+
+// A quote with right-to-left text or direction controls in it is shown isolated, so that it
+// can neither reverse nor turn round the sentence it stands in: the controls, which draw
+// nothing, are left out, and the rest stands between FIRST STRONG ISOLATE and POP
+// DIRECTIONAL ISOLATE.
+QString Isolated(const QString& quote) {
+    QString isolated(QChar(0x2068));
+    for (const char32_t c : quote.toUcs4())
+        if (!IsExplicitDirectionalFormat(c))
+            isolated += QString::fromUcs4(&c, 1);
+    return isolated + QChar(0x2069);
+}
+
+// Qt takes a paragraph's direction from its first strong character even inside an isolate:
+// a LEFT-TO-RIGHT MARK in front keeps the sentence left to right.
+constexpr QChar kLeftToRightMark(0x200E);
 
 QString Bounded(QStringView text) {
     const qsizetype cut = LengthOfFirstCharacters(text, kMaxShownCharacters);
@@ -56,8 +86,10 @@ QString BoundedForDisplay(const QString& message) {
     if (open < 0 || close == open)
         return Bounded(message);
     const QStringView view(message);
-    return view.left(open + 1).toString() + Bounded(view.mid(open + 1, close - open - 1)) +
-           view.mid(close).toString();
+    const QString quote = Bounded(view.mid(open + 1, close - open - 1));
+    if (!TakesRightToLeft(quote))
+        return view.left(open + 1).toString() + quote + view.mid(close).toString();
+    return kLeftToRightMark + view.left(open + 1).toString() + Isolated(quote) + view.mid(close).toString();
 }
 
 QString BreakableForDisplay(const QString& text) {

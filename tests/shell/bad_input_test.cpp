@@ -6,10 +6,14 @@
 #include "shell/result_grid.h"
 #include "window_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using error_test::FirstLine;
 using window_test::Find;
@@ -27,6 +31,27 @@ struct Untouchable {
 
     bool operator==(const Untouchable&) const = default;
 };
+
+// Whether the opening quote mark and every character from the closing one on stand left to
+// right on screen, as the sentence reads, whatever direction the quoted text takes. Laid out
+// as the box's label lays out plain text: as a text document.
+bool ReadsLeftToRight(const QString& line, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(line);
+    document.setTextWidth(1e6);
+    document.documentLayout(); // lays the document out
+    const QTextBlock block = document.firstBlock();
+    const QTextLine text = block.layout()->lineAt(0);
+    qreal previous = text.cursorToX(0);
+    for (int position = static_cast<int>(line.lastIndexOf(u'"')); position <= line.size(); ++position) {
+        const qreal x = text.cursorToX(position);
+        if (x <= previous)
+            return false;
+        previous = x;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -52,14 +77,19 @@ private:
     std::unique_ptr<shell::Tfpyramide> window_;
     std::unique_ptr<QObject> watch_;
     QStringList boxFirstLines_;
+    QStringList shownFirstLines_;
+    QFont boxFont_;
 };
 
 void BadInputTest::init() {
     window_ = window_test::ShownWindow();
     watch_ = std::make_unique<QObject>();
     boxFirstLines_.clear();
+    shownFirstLines_.clear();
     error_test::WhenBoxUp(watch_.get(), [this](shell::ErrorBox& box) {
         boxFirstLines_ << FirstLine(box.FullText());
+        shownFirstLines_ << FirstLine(box.text());
+        boxFont_ = box.font();
         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
         // Keep answering: a second box would be a fault this test reports by the count.
         error_test::WhenBoxUp(watch_.get(), [this](shell::ErrorBox& again) {
@@ -151,6 +181,8 @@ void BadInputTest::pastedIntoTheEdge() {
     Compute();
     if (baseArea.isEmpty()) {
         QCOMPARE(boxFirstLines_, QStringList{"\"" + text + "\" is an invalid float."});
+        QVERIFY2(ReadsLeftToRight(shownFirstLines_.value(0), boxFont_),
+                 qPrintable(shownFirstLines_.value(0)));
         QCOMPARE(Cell(1), QStringLiteral("4,00"));
         QCOMPARE(Cell(5), QStringLiteral("6,67"));
     } else {
