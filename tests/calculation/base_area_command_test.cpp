@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace calculation {
@@ -29,6 +30,8 @@ struct SolutionCase {
     const char* height;
     std::array<std::string, 5> expected;  // base, face, lateral, surface, volume
 };
+
+void PrintTo(const SolutionCase& c, std::ostream* out) { *out << "edge \"" << c.edge << "\", height \"" << c.height << '"'; }
 
 class CommandSolutions : public ::testing::TestWithParam<SolutionCase> {};
 
@@ -74,6 +77,8 @@ struct FailureCase {
     const char* message;
     bool overflow;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << "edge \"" << c.edge << "\", height \"" << c.height << '"'; }
 
 class CommandFailures : public ::testing::TestWithParam<FailureCase> {};
 

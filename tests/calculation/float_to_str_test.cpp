@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <ostream>
 #include <string>
 
 namespace calculation {
@@ -24,6 +25,8 @@ struct FormatCase {
     double value;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.expected; }
 
 // Test names are the expected texts with their punctuation spelled out.
 std::string NameOf(const char* expected) {

@@ -164,6 +164,8 @@ struct NarrowCase {
     float expected;
 };
 
+void PrintTo(const NarrowCase& c, std::ostream* out) { *out << c.name; }
+
 class NarrowToMeasureTable : public ::testing::TestWithParam<NarrowCase> {};
 
 TEST_P(NarrowToMeasureTable, RoundsOrOverflows) {
