@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
 #include <xmmintrin.h>
 #define PYRAMIDE_HAS_MXCSR 1
 #endif
@@ -22,6 +23,10 @@ constexpr int kCheckedFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 // denormals-are-zero (bit 6) off, status flags clear.
 constexpr unsigned kPolicyMxcsr = 0x1F80;
 constexpr unsigned kMxcsrControlBits = 0xFFC0;
+// x87: all exceptions masked, round to nearest, 64-bit significands (long double reads
+// rely on the precision).
+constexpr fpu_control_t kPolicyX87 = 0x037F;
+constexpr fpu_control_t kX87ControlBits = 0x0F3F;
 #endif
 
 } // namespace
@@ -30,6 +35,8 @@ void SetFloatingPointPolicy() {
     std::fesetround(FE_TONEAREST);
 #ifdef PYRAMIDE_HAS_MXCSR
     _mm_setcsr(kPolicyMxcsr);
+    fpu_control_t x87 = kPolicyX87;
+    _FPU_SETCW(x87);
 #endif
     std::feclearexcept(FE_ALL_EXCEPT);
     if (!FloatingPointPolicyHolds())
@@ -41,6 +48,10 @@ bool FloatingPointPolicyHolds() {
         return false;
 #ifdef PYRAMIDE_HAS_MXCSR
     if ((_mm_getcsr() & kMxcsrControlBits) != (kPolicyMxcsr & kMxcsrControlBits))
+        return false;
+    fpu_control_t x87 = 0;
+    _FPU_GETCW(x87);
+    if ((x87 & kX87ControlBits) != (kPolicyX87 & kX87ControlBits))
         return false;
 #endif
     return true;

@@ -2,7 +2,10 @@
 // Reading the separators of a POSIX locale with newlocale/nl_langinfo_l.
 #include "calculation/locale_settings.h"
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <memory>
@@ -23,14 +26,26 @@ bool IsUtf8Codeset(const char* codeset) {
     return codeset != nullptr && (std::string_view(codeset) == "UTF-8" || std::string_view(codeset) == "utf8");
 }
 
-// Our texts are UTF-8: an entry of a legacy character set is taken only when it is ASCII.
-bool UsableEntry(std::string_view entry, const char* codeset) {
-    if (IsUtf8Codeset(codeset))
+// Our texts are UTF-8: an entry of a locale with another character set is converted; one
+// that cannot be converted counts as missing.
+bool ToUtf8(const char* entry, const char* codeset, std::string& utf8) {
+    if (IsUtf8Codeset(codeset) || *entry == '\0') {
+        utf8 = entry;
         return true;
-    for (char c : entry)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    }
+    const iconv_t converter = iconv_open("UTF-8", codeset == nullptr ? "" : codeset);
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::string in(entry);
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    std::array<char, 32> out{};
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const bool converted = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    utf8.assign(out.data(), static_cast<std::size_t>(outPtr - out.data()));
+    return converted && inLeft == 0;
 }
 
 // Length of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
@@ -46,10 +61,8 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 
 // First character of the entry, NUL for an empty one, `fallback` when it is missing or long.
 std::string Separator(const char* entry, const char* codeset, const char* fallback) {
-    if (entry == nullptr)
-        return fallback;
-    const std::string utf8 = entry;
-    if (utf8.size() > kMaxEntryBytes || !UsableEntry(utf8, codeset))
+    std::string utf8;
+    if (entry == nullptr || std::strlen(entry) > kMaxEntryBytes || !ToUtf8(entry, codeset, utf8))
         return fallback;
     if (utf8.empty())
         return std::string(1, '\0');

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace calculation {
 namespace {
@@ -104,19 +106,17 @@ char* WriteDigits(u128 value, char* end) {
     return WriteDigits(static_cast<std::uint64_t>(value / kTenToNineteen), low);
 }
 
+// Separators may be of any length, so the text grows as it needs.
 class TextBuilder {
 public:
-    void Append(const char* data, std::size_t size) {
-        std::memcpy(buffer_.data() + size_, data, size);
-        size_ += size;
-    }
-    void Append(const std::string& text) { Append(text.data(), text.size()); }
-    void Append(char c) { buffer_[size_++] = c; }
-    std::string Text() const { return std::string(buffer_.data(), size_); }
+    TextBuilder() { text_.reserve(48); }
+    void Append(const char* data, std::size_t size) { text_.append(data, size); }
+    void Append(const std::string& text) { text_ += text; }
+    void Append(char c) { text_ += c; }
+    std::string Text() { return std::move(text_); }
 
 private:
-    std::array<char, 160> buffer_{};
-    std::size_t size_ = 0;
+    std::string text_;
 };
 
 void AppendGrouped(TextBuilder& out, const char* digits, std::size_t count, const std::string& separator) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,11 @@ constexpr std::int64_t kExponentCap = 1'000'000; // far beyond any double
 
 constexpr int kLargestExactPower = 22;
 constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53; // every integer up to here is a double
+
+// Double operations round once only where they are not carried out in a wider format.
+constexpr bool kDoubleRoundsOnce = FLT_EVAL_METHOD == 0;
+// The eight-digit reader takes the bytes of a little-endian load.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
 constexpr std::array<double, kLargestExactPower + 1> kExactPowers = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -57,7 +64,7 @@ std::uint64_t EightDigitValue(std::uint64_t bytes) {
     const std::size_t first = i;
     int count = number.digitCount;
     std::uint64_t digits = number.digits;
-    for (std::uint64_t bytes = 0; count + 8 <= kSignificandDigits && i + 8 <= text.size();
+    for (std::uint64_t bytes = 0; kLittleEndian && count + 8 <= kSignificandDigits && i + 8 <= text.size();
          i += 8, count += 8) {
         std::memcpy(&bytes, text.data() + i, sizeof bytes);
         if (!EightDigits(bytes))
@@ -93,7 +100,9 @@ bool ReadExponent(std::string_view text, std::size_t i, SimpleNumber& number) {
 // Significands up to 2^53 and powers within 10^22 are exact doubles: one operation rounds
 // correctly. Beyond 10^22 the surplus powers go into the significand while it stays exact.
 std::optional<double> DoubleValue(std::uint64_t significand, std::int64_t exponent) {
-    if (significand > kExactIntegers || exponent < -kLargestExactPower)
+    if (significand == 0)
+        return 0.0;  // whatever the power; the loop below would otherwise run up to its cap
+    if (!kDoubleRoundsOnce || significand > kExactIntegers || exponent < -kLargestExactPower)
         return std::nullopt;
     for (; exponent > kLargestExactPower; --exponent) {
         if (significand > kExactIntegers / 10)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <ostream>
 #include <string>
 
@@ -54,6 +55,23 @@ INSTANTIATE_TEST_SUITE_P(
         SolutionCase{"Huge", "1,8e19", "0",
                      {"3,240000136E+38", "8,100000364E+37", "3,240000146E+38", "6,480000281E+38", "0,00"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The base areas for edges as typed: text, double, Measure, square, text.
+TEST(RunBaseAreaCommand, BaseAreaOfTypedEdges) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"0", "0,00"}, {"2,5", "6,25"}, {"0,1", "0,01"}, {"0,05", "0,00"}, {"3,3", "10,89"},
+        {"12", "144,00"}, {"100", "10.000,00"}, {"316,22775", "99.999,99"}, {"1000", "1.000.000,00"},
+        {"1010,0002", "1.020.100,37"}, {"1010,004", "1.020.108,13"}, {"4097", "16.785.408,00"},
+        {"12345", "152.399.024,00"}, {"123456,7", "15.241.558.020,00"}, {"100000", "10.000.000.000,00"},
+        {"1e10", "100.000.002.000.000.000.000,00"},
+        {"1e18", "999.999.961.700.000.000.000.000.000.000.000.000,00"}, {"1,8e19", "3,240000136E+38"},
+        {"-3", "9,00"}};
+    for (const auto& [edge, expected] : rows) {
+        ResultTable table;
+        RunBaseAreaCommand(edge, "1", table, kGerman);
+        EXPECT_EQ(table.Cell({1, kRowBaseArea}), expected) << "edge \"" << edge << '"';
+    }
+}
 
 TEST(RunBaseAreaCommand, SlantHeightInTheFaceAreaTooltip) {
     ResultTable table;

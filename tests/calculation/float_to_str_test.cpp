@@ -96,6 +96,14 @@ TEST(FloatToStrF, SeparatorsFollowTheSettings) {
     EXPECT_EQ(Number(-100.0, kNarrowNoBreakSpace), "-100,00");
 }
 
+TEST(FloatToStrF, LongSeparatorsFitAnyLength) {
+    const TFormatSettings wide{"<decimal-mark>", "<thousands-mark>"};
+    const std::string text = Number(9.9e35, wide);
+    EXPECT_EQ(text.substr(0, 19), "990<thousands-mark>");
+    EXPECT_EQ(text.size(), 36 + 11 * 16 + 14 + 2u);
+    EXPECT_EQ(text.substr(text.size() - 16), "<decimal-mark>00");
+}
+
 TEST(FloatToStrF, DigitsArgument) {
     EXPECT_EQ(FloatToStrF(2.5, ffNumber, 8, -1, kGerman), "2,50");
     EXPECT_EQ(FloatToStrF(2.5, ffNumber, 8, 0, kGerman), "3");

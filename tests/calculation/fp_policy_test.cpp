@@ -10,6 +10,11 @@
 #include <cfloat>
 #include <cmath>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#include <xmmintrin.h>
+#endif
+
 namespace calculation {
 namespace {
 
@@ -18,7 +23,21 @@ protected:
     void SetUp() override { SetFloatingPointPolicy(); }
 };
 
-TEST_F(FloatingPointPolicy, HoldsAfterBeingSet) { EXPECT_TRUE(FloatingPointPolicyHolds()); }
+TEST_F(FloatingPointPolicy, SettingRepairsEveryPart) {
+    std::fesetround(FE_UPWARD);
+    EXPECT_FALSE(FloatingPointPolicyHolds());
+#if defined(__x86_64__) || defined(__i386__)
+    SetFloatingPointPolicy();
+    _mm_setcsr(_mm_getcsr() | 0x8040);  // flush-to-zero and denormals-are-zero
+    EXPECT_FALSE(FloatingPointPolicyHolds());
+    SetFloatingPointPolicy();
+    fpu_control_t doublePrecision = 0x027F;
+    _FPU_SETCW(doublePrecision);
+    EXPECT_FALSE(FloatingPointPolicyHolds());
+#endif
+    SetFloatingPointPolicy();
+    EXPECT_TRUE(FloatingPointPolicyHolds());
+}
 
 TEST_F(FloatingPointPolicy, DenormalsAreNeitherFlushedNorTreatedAsZero) {
     volatile double smallest = DBL_MIN;

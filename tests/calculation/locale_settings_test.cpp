@@ -38,6 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"Missing", "xx_NOWHERE.UTF-8", ".", ","}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A locale in a legacy character set, compiled into a folder of the test's own.
+TEST(ReadFormatSettings, LegacyCharacterSetIsConvertedToUtf8) {
+    const std::string folder = ::testing::TempDir() + "pyramide-locales";
+    const std::string make = "mkdir -p '" + folder + "' && localedef -i fr_FR -f ISO-8859-1 '" + folder +
+                             "/fr_FR.ISO-8859-1' 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "localedef failed";
+    setenv("LOCPATH", folder.c_str(), 1);
+    const TFormatSettings settings = ReadFormatSettings("fr_FR.ISO-8859-1");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(settings.DecimalSeparator, ",");
+    EXPECT_EQ(settings.ThousandSeparator, "\u00A0");  // the byte 0xA0 of ISO-8859-1
+}
+
 TEST(ReadFormatSettings, DoesNotTouchTheGlobalLocale) {
     const std::string before = setlocale(LC_ALL, nullptr);
     ReadFormatSettings("de_DE.UTF-8");
