@@ -98,6 +98,9 @@ std::string_view TrimBlanks(std::string_view text) {
 // The text with its first decimal separator replaced by ".": on the stack when it is short.
 class NormalisedText {
 public:
+    // The view may point into the object itself: no copies.
+    NormalisedText(const NormalisedText&) = delete;
+    NormalisedText& operator=(const NormalisedText&) = delete;
     NormalisedText(std::string_view text, const std::string& decimal) {
         const std::size_t at = decimal.empty() ? std::string_view::npos : text.find(decimal);
         if (at == std::string_view::npos) {
