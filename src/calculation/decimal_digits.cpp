@@ -2,6 +2,8 @@
 // Exact decimal digits of a double, rounded half up for the number format.
 #include "calculation/decimal_digits.h"
 
+#include "calculation/number_format_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,7 +13,6 @@
 namespace calculation {
 namespace {
 
-constexpr int kSignificantDigits = 10;
 // Below this every number format rounds to zero, even with 15 decimals.
 constexpr double kNegligible = 1e-16;
 
@@ -46,11 +47,6 @@ ExactDecimal ExactDigits(double magnitude) {
     if (point < text.size())
         exact.fraction = text.substr(point + 1);
     return exact;
-}
-
-// The exact halves at two decimals are odd multiples of 1/8: .125 .375 .625 .875.
-bool RoundsUpAtTwoDecimalHalf(std::string_view keptDecimals) {
-    return keptDecimals != "37" && keptDecimals != "62";
 }
 
 bool IsExactHalf(std::string_view dropped) {
@@ -90,19 +86,6 @@ Cut CutFor(const ExactDecimal& exact, int decimals) {
     return {static_cast<std::size_t>(n + keptDecimals), keptDecimals};
 }
 
-std::string InsertGrouping(std::string_view digits, const std::string& separator) {
-    if (separator.empty() || separator[0] == '\0')
-        return std::string(digits);
-    std::string grouped;
-    grouped.reserve(digits.size() + digits.size() / 3 * separator.size());
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += separator;
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 } // namespace
 
 bool RoundedDecimal::IsZero() const {
@@ -122,7 +105,7 @@ RoundedDecimal RoundForNumberFormat(double magnitude, int decimals) {
     const std::string_view dropped = std::string_view(all).substr(cut.kept);
     bool roundUp = !dropped.empty() && dropped[0] >= '5';
     if (cut.keptDecimals == 2 && IsExactHalf(dropped))
-        roundUp = RoundsUpAtTwoDecimalHalf(std::string_view(kept).substr(kept.size() - 2));
+        roundUp = TwoDecimalHalfRoundsUp(static_cast<unsigned>((kept[kept.size() - 2] - '0') * 10 + (kept.back() - '0')));
     std::size_t point = exact.integer.size();
     if (roundUp && Increment(kept))
         ++point;
@@ -135,17 +118,14 @@ RoundedDecimal RoundForNumberFormat(double magnitude, int decimals) {
 }
 
 std::string ExponentText(const RoundedDecimal& rounded, const TFormatSettings& settings) {
-    const std::string& digits = rounded.integer;
-    const std::size_t power = digits.size() - 1;
-    std::string text = digits.substr(0, 1) + settings.DecimalSeparator +
-                       digits.substr(1, kSignificantDigits - 1) + "E+";
-    if (power < 10)
-        text += '0';
-    return text + std::to_string(power);
+    std::string text;
+    AppendExponentForm(text, rounded.integer, rounded.integer.size() - 1, settings);
+    return text;
 }
 
 std::string FixedText(const RoundedDecimal& rounded, int decimals, const TFormatSettings& settings) {
-    std::string text = InsertGrouping(rounded.integer.empty() ? "0" : rounded.integer, settings.ThousandSeparator);
+    std::string text;
+    AppendGrouped(text, rounded.integer.empty() ? "0" : rounded.integer, settings.ThousandSeparator);
     if (decimals > 0)
         text += settings.DecimalSeparator + rounded.fraction;
     return text;

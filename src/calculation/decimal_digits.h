@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculation/format_settings.h"
+#include "calculation/number_format_text.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ struct RoundedDecimal {
 
     bool IsZero() const;
     // From 10^36 on the number format switches to the exponent form.
-    bool IsExponentForm() const { return integer.size() >= 37; }
+    bool IsExponentForm() const { return integer.size() >= kFirstExponentFormDigits; }
 };
 
 // Rounds `magnitude` (finite, >= 0) half up to `decimals` decimals or 10 significant digits,

@@ -3,12 +3,13 @@
 // of a division by the unit tells the rounding exactly, without decimal expansion.
 #include "calculation/scaled_decimal.h"
 
+#include "calculation/number_format_text.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace calculation {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using u128 = unsigned __int128;
 
 constexpr int kDecimals = 2;
-constexpr int kSignificantDigits = 10;
-constexpr int kFirstExponentForm = 37; // integer digits of 10^36
 
 struct Binary {
     std::uint64_t mantissa;
@@ -67,9 +66,8 @@ ScaledDecimal RoundFraction(std::uint64_t numerator, int shift, int unit) {
     const std::uint64_t remainder = numerator & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     bool up = remainder > half;
-    // The only exact halves at two decimals are odd eighths; .375 and .625 round down.
     if (remainder == half)
-        up = unit != -kDecimals || (quotient % 100 != 37 && quotient % 100 != 62);
+        up = unit != -kDecimals || TwoDecimalHalfRoundsUp(static_cast<unsigned>(quotient % 100));
     return {quotient + (up ? 1U : 0U), unit};
 }
 
@@ -106,42 +104,6 @@ char* WriteDigits(u128 value, char* end) {
     return WriteDigits(static_cast<std::uint64_t>(value / kTenToNineteen), low);
 }
 
-// Separators may be of any length, so the text grows as it needs.
-class TextBuilder {
-public:
-    TextBuilder() { text_.reserve(48); }
-    void Append(const char* data, std::size_t size) { text_.append(data, size); }
-    void Append(const std::string& text) { text_ += text; }
-    void Append(char c) { text_ += c; }
-    std::string Text() { return std::move(text_); }
-
-private:
-    std::string text_;
-};
-
-void AppendGrouped(TextBuilder& out, const char* digits, std::size_t count, const std::string& separator) {
-    const bool grouped = !(separator.empty() || separator[0] == '\0');
-    for (std::size_t i = 0; i < count; ++i) {
-        if (grouped && i > 0 && (count - i) % 3 == 0)
-            out.Append(separator);
-        out.Append(digits[i]);
-    }
-}
-
-// "1,234567890E+40"
-void AppendExponentForm(TextBuilder& out, const char* digits, int power, const TFormatSettings& settings) {
-    out.Append(digits[0]);
-    out.Append(settings.DecimalSeparator);
-    out.Append(digits + 1, kSignificantDigits - 1);
-    out.Append("E+", 2);
-    char powerDigits[8];
-    char* const end = powerDigits + sizeof powerDigits;
-    char* begin = WriteDigits(static_cast<std::uint64_t>(power), end);
-    if (end - begin < 2)
-        *--begin = '0';
-    out.Append(begin, static_cast<std::size_t>(end - begin));
-}
-
 } // namespace
 
 std::optional<ScaledDecimal> RoundToTwoDecimals(double magnitude) {
@@ -176,12 +138,14 @@ std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TF
     // Integer digits: `scaled` without its decimals, then the zeros of a coarser unit.
     std::memset(end, '0', static_cast<std::size_t>(std::max(0, rounded.unit)));
     const int integerDigits = count + rounded.unit;
-    TextBuilder out;
+    std::string out;
+    out.reserve(48);
     if (negative && rounded.scaled != 0)
-        out.Append('-');
-    if (integerDigits >= kFirstExponentForm) {
-        AppendExponentForm(out, begin, integerDigits - 1, settings);
-        return out.Text();
+        out += '-';
+    if (integerDigits >= kFirstExponentFormDigits) {
+        AppendExponentForm(out, std::string_view(begin, kSignificantDigits),
+                           static_cast<std::size_t>(integerDigits - 1), settings);
+        return out;
     }
     const int decimalsKept = std::max(0, -rounded.unit);
     // Leading zeros so that "0" stands before the separator and every kept decimal exists.
@@ -190,12 +154,11 @@ std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TF
         ++count;
     }
     const auto shownInteger = static_cast<std::size_t>(count - decimalsKept + std::max(0, rounded.unit));
-    AppendGrouped(out, begin, shownInteger, settings.ThousandSeparator);
-    out.Append(settings.DecimalSeparator);
-    out.Append(begin + (count - decimalsKept), static_cast<std::size_t>(decimalsKept));
-    for (int i = decimalsKept; i < kDecimals; ++i)
-        out.Append('0');
-    return out.Text();
+    AppendGrouped(out, std::string_view(begin, shownInteger), settings.ThousandSeparator);
+    out += settings.DecimalSeparator;
+    out.append(begin + (count - decimalsKept), static_cast<std::size_t>(decimalsKept));
+    out.append(static_cast<std::size_t>(kDecimals - decimalsKept), '0');
+    return out;
 }
 
 } // namespace calculation
