@@ -114,11 +114,9 @@ std::optional<ScaledDecimal> RoundToTwoDecimals(double magnitude) {
     const Binary binary = Decompose(magnitude);
     const int digits = IntegerDigits(magnitude, binary);
     const int unit = std::max(-kDecimals, digits - kSignificantDigits);
-    if (binary.exponent >= 0) {
-        const u128 whole = static_cast<u128>(binary.mantissa) << binary.exponent;
-        return unit < 0 ? ScaledDecimal{whole * static_cast<unsigned>(PowerOfTen(-unit)), unit}
-                        : RoundWhole(whole, unit);
-    }
+    // A whole value (2^52 or more) has at least 16 digits, so its unit is a power of ten.
+    if (binary.exponent >= 0)
+        return RoundWhole(static_cast<u128>(binary.mantissa) << binary.exponent, unit);
     if (unit < 0)
         return RoundFraction(binary.mantissa * static_cast<std::uint64_t>(PowerOfTen(-unit)),
                              -binary.exponent, unit);
