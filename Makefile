@@ -8,7 +8,11 @@ DEBS := cmake g++ make pkg-config \
         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev \
         googletest libgtest-dev fonts-liberation locales \
         desktop-file-utils appstream xvfb xdotool \
-        clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev
+        clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev \
+        g++-mingw-w64-x86-64-posix wine wine64 openbox x11-utils xclip \
+        icoutils librsvg2-bin imagemagick msitools \
+        dpkg-dev fakeroot file lintian \
+        emscripten chromium chromium-driver python3-selenium
 # Locales the tests read their separators from.
 LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
@@ -62,7 +66,7 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	./$(BUILD_DIR)/src/shell/pyramide
+	./$(BUILD_DIR)/src/qt/pyramide
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// The main window.
+#include "qt/tfpyramide.h"
+
+#include "calculation/base_area_command.h"
+#include "calculation/format_settings.h"
+#include "qt/application_title.h"
+#include "qt/error_report.h"
+#include "qt/resources.h"
+
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace qt {
+
+Tfpyramide* fpyramide = nullptr;
+
+namespace {
+
+// The client area's place on the screen; the window manager adds its frame around it.
+constexpr QPoint kClientOrigin(383, 168);
+
+} // namespace
+
+Tfpyramide::Tfpyramide(QWidget* parent) : QWidget(parent) {
+    fpyramide = this;
+    LoadResources();
+    setupUi(this);
+    setGeometry(QRect(kClientOrigin, size()));
+    // The headline keeps to one line: it widens if its text needs more in the font found.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    // Some task bars label a window by its icon name; it names the program, like WM_CLASS.
+    setWindowIconText(ApplicationTitle());
+    ConnectControls();
+    // A failing set-up is reported, and the window is still built.
+    Guarded([this] { FormCreate(); });
+    e_hoehe->setFocus(Qt::OtherFocusReason);
+    e_hoehe->selectAll();
+}
+
+Tfpyramide::~Tfpyramide() {
+    if (fpyramide == this)
+        fpyramide = nullptr;
+}
+
+void Tfpyramide::FormCreate() {
+    calculation::SetUpResultTable(*t_ausgabe);
+}
+
+void Tfpyramide::b_berechnenClick() {
+    calculation::RunBaseAreaCommand(e_kante->text().toStdString(), e_hoehe->text().toStdString(), *t_ausgabe,
+                                    calculation::DefaultFormatSettings);
+}
+
+void Tfpyramide::ConnectControls() {
+    connect(b_berechnen, &QPushButton::clicked, this, [this] { Guarded([this] { b_berechnenClick(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    // "&Close" answers Alt+C anywhere; a bare C as well, unless a field takes the letter.
+    auto* plainC = new QShortcut(QKeySequence(Qt::Key_C), this);
+    connect(plainC, &QShortcut::activated, BitBtn1, [this] { BitBtn1->animateClick(); });
+}
+
+} // namespace qt

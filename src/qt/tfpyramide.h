@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The main window: the drawing with the two input fields, the command and the result table.
+#pragma once
+
+#include "ui_tfpyramide.h"
+
+#include <QWidget>
+
+namespace qt {
+
+// The program's only window. Its controls come from its layout file; creating it runs
+// FormCreate before it is first shown.
+class Tfpyramide : public QWidget, private Ui::Tfpyramide {
+    Q_OBJECT
+public:
+    explicit Tfpyramide(QWidget* parent = nullptr);
+    ~Tfpyramide() override;
+
+    // Sizes the result table and writes its headings and labels.
+    void FormCreate();
+    // Reads the edge and height fields and writes the solutions into the table.
+    void b_berechnenClick();
+
+private:
+    void ConnectControls();
+};
+
+// The one main window while it exists.
+extern Tfpyramide* fpyramide;
+
+} // namespace qt
