@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+// The result grid window.
+#include "win32/result_grid.h"
+
+#include "win32/accessibility.h"
+#include "win32/clipboard.h"
+#include "win32/gdi_handle.h"
+#include "win32/wide_text.h"
+#include "win32/window_procedure.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace win32 {
+namespace {
+
+using calculation::CellAddress;
+using calculation::kTableColumns;
+using calculation::kTableRows;
+
+constexpr wchar_t kClassName[] = L"PyramideResultGrid";
+constexpr int kTextMargin = 3;
+constexpr COLORREF kCellLine = RGB(192, 192, 192); // silver
+constexpr COLORREF kFocusColour = RGB(255, 0, 0);
+
+bool IsHeading(CellAddress cell) {
+    return !shell::ResultGridModel::IsOrdinaryCell(cell);
+}
+
+int ToolId(CellAddress cell) {
+    return cell.row * kTableColumns + cell.column + 1;
+}
+
+bool Held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+} // namespace
+
+void ResultGrid::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WindowProcedureOf<ResultGrid>;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("the result grid's window class cannot be registered");
+}
+
+ResultGrid::ResultGrid(HWND parent, int id, RECT place) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    // A single sunken 2-pixel border, no scroll bars.
+    CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left, place.top,
+                    place.right - place.left, place.bottom - place.top, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+    if (window_ == nullptr)
+        throw std::runtime_error("the result grid cannot be created");
+    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                               instance, nullptr);
+}
+
+ResultGrid::~ResultGrid() {
+    if (window_ != nullptr) {
+        ClearAccessibleTexts(window_);
+        DestroyWindow(window_);
+    }
+}
+
+void ResultGrid::SetCell(CellAddress cell, std::string_view text) {
+    table_.SetCell(cell, text);
+    InvalidateRect(window_, nullptr, FALSE);
+    if (cell.row == model_.Current().row)
+        CurrentMoved();
+}
+
+void ResultGrid::SetCellToolTip(CellAddress cell, std::string_view text) {
+    table_.SetCellToolTip(cell, text);
+    UpdateToolTips();
+}
+
+void ResultGrid::SetColumnWidth(int column, int width) {
+    table_.SetColumnWidth(column, width);
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateToolTips();
+}
+
+void ResultGrid::SetRowHeight(int row, int height) {
+    table_.SetRowHeight(row, height);
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateToolTips();
+}
+
+LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+        if (KeyDown(wParam))
+            return 0;
+        break;
+    case WM_CHAR:
+        // Typing changes nothing.
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        MouseDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (GetCapture() == window_)
+            MouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == window_)
+            ReleaseCapture();
+        return 0;
+    case WM_CAPTURECHANGED:
+        model_.Release();
+        return 0;
+    case WM_MOUSEWHEEL:
+        model_.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        CurrentMoved();
+        return 0;
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != 0)
+            InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+RECT ResultGrid::CellRect(CellAddress cell) const {
+    RECT rect{0, 0, 0, 0};
+    for (int column = 0; column < cell.column; ++column)
+        rect.left += table_.ColumnWidth(column);
+    for (int row = 0; row < cell.row; ++row)
+        rect.top += table_.RowHeight(row);
+    rect.right = rect.left + table_.ColumnWidth(cell.column);
+    rect.bottom = rect.top + table_.RowHeight(cell.row);
+    return rect;
+}
+
+CellAddress ResultGrid::CellAt(POINT point) const {
+    // Before the first column or row: -1; beyond the last: the count of columns or rows.
+    CellAddress cell{point.x < 0 ? -1 : kTableColumns, point.y < 0 ? -1 : kTableRows};
+    int left = 0;
+    for (int column = 0; column < kTableColumns && point.x >= 0; ++column) {
+        left += table_.ColumnWidth(column);
+        if (point.x < left) {
+            cell.column = column;
+            break;
+        }
+    }
+    int top = 0;
+    for (int row = 0; row < kTableRows && point.y >= 0; ++row) {
+        top += table_.RowHeight(row);
+        if (point.y < top) {
+            cell.row = row;
+            break;
+        }
+    }
+    return cell;
+}
+
+void ResultGrid::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    const Selected font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    for (int row = 0; row < kTableRows; ++row)
+        for (int column = 0; column < kTableColumns; ++column)
+            PaintCell(dc, CellAddress{column, row});
+    EndPaint(window_, &paint);
+}
+
+void ResultGrid::PaintCell(HDC dc, CellAddress cell) {
+    RECT rect = CellRect(cell);
+    const bool current = cell.column == model_.Current().column && cell.row == model_.Current().row;
+    const bool highlighted = !current && model_.IsSelected(cell);
+    if (IsHeading(cell)) {
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+        RECT edge = rect;
+        DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    } else {
+        FillRect(dc, &rect, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        const PenHandle line(CreatePen(PS_SOLID, 1, kCellLine));
+        const Selected pen(dc, line.get());
+        MoveToEx(dc, rect.right - 1, rect.top, nullptr);
+        LineTo(dc, rect.right - 1, rect.bottom - 1);
+        LineTo(dc, rect.left - 1, rect.bottom - 1);
+        SetTextColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    }
+    const std::wstring text = Widen(table_.Cell(cell));
+    RECT room{rect.left + kTextMargin, rect.top, rect.right - kTextMargin, rect.bottom};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (current && GetFocus() == window_) {
+        // Off the silver lines at the right and bottom.
+        const PenHandle dotted(CreatePen(PS_DOT, 1, kFocusColour));
+        const Selected pen(dc, dotted.get());
+        const Selected brush(dc, GetStockObject(NULL_BRUSH));
+        SetBkMode(dc, TRANSPARENT);
+        Rectangle(dc, rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+    }
+}
+
+bool ResultGrid::KeyDown(WPARAM key) {
+    const bool control = Held(VK_CONTROL);
+    const bool extend = Held(VK_SHIFT);
+    if (control && key == 'C') {
+        CopyToClipboard();
+        return true;
+    }
+    shell::GridMove move;
+    switch (key) {
+    case VK_UP: move = shell::GridMove::Up; break;
+    case VK_DOWN: move = shell::GridMove::Down; break;
+    case VK_PRIOR: move = shell::GridMove::PageUp; break;
+    case VK_NEXT: move = shell::GridMove::PageDown; break;
+    case VK_LEFT: move = shell::GridMove::Left; break;
+    case VK_RIGHT: move = shell::GridMove::Right; break;
+    case VK_HOME: move = control ? shell::GridMove::FirstRow : shell::GridMove::RowStart; break;
+    case VK_END: move = control ? shell::GridMove::LastRow : shell::GridMove::RowEnd; break;
+    default: return false;
+    }
+    model_.Move(move, extend);
+    CurrentMoved();
+    return true;
+}
+
+void ResultGrid::MouseDown(POINT point, WPARAM keys) {
+    SetFocus(window_);
+    if (model_.Press(CellAt(point), (keys & MK_SHIFT) != 0))
+        SetCapture(window_);
+    CurrentMoved();
+}
+
+void ResultGrid::MouseMove(POINT point) {
+    model_.DragTo(CellAt(point));
+    CurrentMoved();
+}
+
+void ResultGrid::CopyToClipboard() const {
+    PutTextOnClipboard(window_, Widen(model_.CopyText(table_)));
+}
+
+void ResultGrid::CurrentMoved() {
+    InvalidateRect(window_, nullptr, FALSE);
+    // Screen readers hear the current cell with its label.
+    const CellAddress current = model_.Current();
+    const std::string& label = table_.Cell(CellAddress{0, current.row});
+    SetAccessibleValue(window_, Widen(label + " " + table_.Cell(current)));
+}
+
+void ResultGrid::UpdateToolTips() {
+    if (toolTip_ == nullptr)
+        return;
+    for (int row = 0; row < kTableRows; ++row) {
+        for (int column = 0; column < kTableColumns; ++column) {
+            const CellAddress cell{column, row};
+            TOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.uFlags = TTF_SUBCLASS;
+            tool.hwnd = window_;
+            tool.uId = static_cast<UINT_PTR>(ToolId(cell));
+            SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+            std::wstring text = Widen(table_.CellToolTip(cell));
+            if (text.empty())
+                continue;
+            tool.rect = CellRect(cell);
+            tool.lpszText = text.data();
+            SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+}
+
+} // namespace win32

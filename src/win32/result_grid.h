@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The result table on screen: a window class of its own that draws the 2 x 6 grid.
+#pragma once
+
+#include "calculation/result_table.h"
+#include "shell/result_grid_model.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace win32 {
+
+// The cells' texts and the table's behaviour are the shared ones (calculation::ResultTable,
+// shell::ResultGridModel); this draws them, turns keys, wheel and mouse into model calls,
+// shows the formula tooltips and copies with Ctrl+C.
+class ResultGrid : public calculation::CellWriter {
+public:
+    static void RegisterWindowClass(HINSTANCE instance);
+
+    // Creates the grid as child `id` of `parent` at `place` (client coordinates, border included).
+    ResultGrid(HWND parent, int id, RECT place);
+    ~ResultGrid() override;
+    ResultGrid(const ResultGrid&) = delete;
+    ResultGrid& operator=(const ResultGrid&) = delete;
+
+    HWND Handle() const { return window_; }
+
+    void SetCell(calculation::CellAddress cell, std::string_view text) override;
+    void SetCellToolTip(calculation::CellAddress cell, std::string_view text) override;
+    void SetColumnWidth(int column, int width) override;
+    void SetRowHeight(int row, int height) override;
+
+    const calculation::ResultTable& Table() const { return table_; }
+
+    // Window procedure side.
+    void AttachWindow(HWND window) { window_ = window; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    RECT CellRect(calculation::CellAddress cell) const;
+    calculation::CellAddress CellAt(POINT point) const;
+    void Paint();
+    void PaintCell(HDC dc, calculation::CellAddress cell);
+    bool KeyDown(WPARAM key);
+    void MouseDown(POINT point, WPARAM keys);
+    void MouseMove(POINT point);
+    void CopyToClipboard() const;
+    void CurrentMoved();
+    void UpdateToolTips();
+
+    HWND window_ = nullptr;
+    HWND toolTip_ = nullptr;
+    HFONT font_ = nullptr;
+    calculation::ResultTable table_;
+    shell::ResultGridModel model_;
+};
+
+} // namespace win32
