@@ -6,7 +6,7 @@
 
 namespace calculation {
 
-// Each separator is one whole UTF-8 character (1 to 3 bytes). A ThousandSeparator of
+// Each separator is one whole UTF-8 character (1 to 4 bytes). A ThousandSeparator of
 // "\0" (one NUL byte) means that no grouping is done.
 struct TFormatSettings {
     std::string DecimalSeparator = ".";

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The floating-point policy over <cfenv> and, on x86, the SSE control register.
+// The floating-point policy over <cfenv> and, on x86, the SSE and x87 control words.
 #include "calculation/fp_policy.h"
 
 #include "calculation/errors.h"
+#include "calculation/x87_control.h"
 
 #include <cfenv>
 #include <stdexcept>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
+#ifdef PYRAMIDE_HAS_X87
 #include <xmmintrin.h>
-#define PYRAMIDE_HAS_MXCSR 1
 #endif
 
 namespace calculation {
@@ -18,25 +17,24 @@ namespace {
 
 constexpr int kCheckedFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 
-#ifdef PYRAMIDE_HAS_MXCSR
+#ifdef PYRAMIDE_HAS_X87
 // All exceptions masked (bits 7..12), round to nearest, flush-to-zero (bit 15) and
 // denormals-are-zero (bit 6) off, status flags clear.
 constexpr unsigned kPolicyMxcsr = 0x1F80;
 constexpr unsigned kMxcsrControlBits = 0xFFC0;
 // x87: all exceptions masked, round to nearest, 64-bit significands (long double reads
-// rely on the precision).
-constexpr fpu_control_t kPolicyX87 = 0x037F;
-constexpr fpu_control_t kX87ControlBits = 0x0F3F;
+// rely on the precision; a new Windows thread starts with 53 bits).
+constexpr std::uint16_t kPolicyX87 = 0x037F;
+constexpr std::uint16_t kX87ControlBits = 0x0F3F;
 #endif
 
 } // namespace
 
 void SetFloatingPointPolicy() {
     std::fesetround(FE_TONEAREST);
-#ifdef PYRAMIDE_HAS_MXCSR
+#ifdef PYRAMIDE_HAS_X87
     _mm_setcsr(kPolicyMxcsr);
-    fpu_control_t x87 = kPolicyX87;
-    _FPU_SETCW(x87);
+    WriteX87ControlWord(kPolicyX87);
 #endif
     std::feclearexcept(FE_ALL_EXCEPT);
     if (!FloatingPointPolicyHolds())
@@ -46,12 +44,10 @@ void SetFloatingPointPolicy() {
 bool FloatingPointPolicyHolds() {
     if (std::fegetround() != FE_TONEAREST)
         return false;
-#ifdef PYRAMIDE_HAS_MXCSR
+#ifdef PYRAMIDE_HAS_X87
     if ((_mm_getcsr() & kMxcsrControlBits) != (kPolicyMxcsr & kMxcsrControlBits))
         return false;
-    fpu_control_t x87 = 0;
-    _FPU_GETCW(x87);
-    if ((x87 & kX87ControlBits) != (kPolicyX87 & kX87ControlBits))
+    if ((ReadX87ControlWord() & kX87ControlBits) != (kPolicyX87 & kX87ControlBits))
         return false;
 #endif
     return true;

@@ -3,6 +3,7 @@
 #include "calculation/base_area_command.h"
 #include "calculation/errors.h"
 #include "calculation/fp_policy.h"
+#include "calculation/x87_control.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@
 #include <cfloat>
 #include <cmath>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
+#ifdef PYRAMIDE_HAS_X87
 #include <xmmintrin.h>
 #endif
 
@@ -26,13 +26,12 @@ protected:
 TEST_F(FloatingPointPolicy, SettingRepairsEveryPart) {
     std::fesetround(FE_UPWARD);
     EXPECT_FALSE(FloatingPointPolicyHolds());
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef PYRAMIDE_HAS_X87
     SetFloatingPointPolicy();
     _mm_setcsr(_mm_getcsr() | 0x8040);  // flush-to-zero and denormals-are-zero
     EXPECT_FALSE(FloatingPointPolicyHolds());
     SetFloatingPointPolicy();
-    fpu_control_t doublePrecision = 0x027F;
-    _FPU_SETCW(doublePrecision);
+    WriteX87ControlWord(0x027F);  // 53-bit precision, as a new Windows thread starts
     EXPECT_FALSE(FloatingPointPolicyHolds());
 #endif
     SetFloatingPointPolicy();
