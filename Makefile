@@ -20,7 +20,7 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 
-.PHONY: all deps locales configure build run test sanitize fuzz sweep bench clean
+.PHONY: all deps locales configure build run test sanitize fuzz sweep bench windows windows-test bench-windows clean
 
 all: build
 
@@ -70,8 +70,19 @@ run: build
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
+
+# The Windows program, cross-built: build/windows/src/win32/pyramide.exe.
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+# The Windows suites under Wine: the core's and the rules' tests, and the black-box tests of
+# pyramide.exe in Xvfb.
+windows-test: locales windows
+	ctest --preset windows -j $(JOBS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales
@@ -103,6 +114,10 @@ bench: deps locales
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run_bench build/bench
+
+# Start-up and memory of pyramide.exe under Wine against a bare Win32 window and the Qt program.
+bench-windows: build windows
+	./bench/run_bench_windows build/windows build/$(PRESET)
 
 clean:
 	rm -rf build

@@ -55,7 +55,8 @@ void ResultGrid::RegisterWindowClass(HINSTANCE instance) {
 ResultGrid::ResultGrid(HWND parent, int id, RECT place) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A single sunken 2-pixel border, no scroll bars.
-    CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left, place.top,
+    // The window text names the table for screen readers that know no annotations.
+    CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"Ergebnistabelle", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left, place.top,
                     place.right - place.left, place.bottom - place.top, parent,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
     if (window_ == nullptr)
