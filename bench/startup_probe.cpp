@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Measures start-up of window programs under the X server in DISPLAY: the time from exec to
 // the first top-level window being mapped, and the peak resident memory once it has drawn.
-// Usage: startup_probe RUNS PROGRAM YARDSTICK. The two run in turn, after one warm-up
-// each; the table gives medians and PROGRAM's ratios to YARDSTICK.
+// Usage: startup_probe RUNS PROGRAM YARDSTICK [WINDOW_NAME [TIME_GOAL MEMORY_GOAL]]. The two
+// run in turn, after one warm-up each; the table gives medians and PROGRAM's ratios to
+// YARDSTICK. With WINDOW_NAME only a window of that name counts (Wine maps the hidden
+// application window first); "" counts any.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -47,14 +49,18 @@ public:
     MapWatch(const MapWatch&) = delete;
     MapWatch& operator=(const MapWatch&) = delete;
 
-    // Waits for a top-level window that is not override-redirect to be mapped.
-    bool WaitForMap() {
+    // Waits for a top-level window that is not override-redirect to be mapped; with a
+    // non-empty `name`, one whose WM_NAME is `name`.
+    bool WaitForMap(const std::string& name) {
         pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
         const auto deadline = Clock::now() + std::chrono::milliseconds(kMapTimeoutMs);
         while (Clock::now() < deadline) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
-                                    !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+                bool mapped = false;
+                if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                    const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                    mapped = !map->override_redirect && (name.empty() || NameOf(map->window) == name);
+                }
                 std::free(event);
                 if (mapped)
                     return true;
@@ -65,6 +71,19 @@ public:
     }
 
 private:
+    std::string NameOf(xcb_window_t window) {
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        std::string name;
+        if (reply != nullptr) {
+            name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+            std::free(reply);
+        }
+        return name;
+    }
+
     // The server may still be busy with the client that was just killed.
     static xcb_connection_t* Connect() {
         for (int attempt = 0; attempt < 50; ++attempt) {
@@ -81,6 +100,8 @@ private:
     xcb_window_t root_;
 };
 
+std::string windowName;
+
 Sample RunOnce(const char* program) {
     MapWatch watch;
     const auto start = Clock::now();
@@ -89,7 +110,7 @@ Sample RunOnce(const char* program) {
         execl(program, program, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
-    const bool mapped = watch.WaitForMap();
+    const bool mapped = watch.WaitForMap(windowName);
     const auto mappedAt = Clock::now();
     usleep(static_cast<useconds_t>(std::chrono::microseconds(kSettle).count()));
     kill(child, SIGTERM);
@@ -126,11 +147,15 @@ void PrintRow(const char* what, double ours, double yardstick, const char* unit,
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_probe RUNS PROGRAM YARDSTICK\n");
+    if (argc != 4 && argc != 5 && argc != 7) {
+        std::fprintf(stderr, "usage: startup_probe RUNS PROGRAM YARDSTICK [WINDOW_NAME [TIME_GOAL MEMORY_GOAL]]\n");
         return EXIT_FAILURE;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
+    if (argc >= 5)
+        windowName = argv[4];
+    const double timeGoal = argc == 7 ? std::atof(argv[5]) : 1.25;
+    const double memoryGoal = argc == 7 ? std::atof(argv[6]) : 1.20;
     RunOnce(argv[2]); // warm-up: font and shader caches, page cache
     RunOnce(argv[3]);
     Series program, yardstick;
@@ -141,8 +166,8 @@ int main(int argc, char** argv) {
     std::printf("\nStart-up, median of %d alternating runs each\n\n", runs);
     std::printf("| Measure | Program | Bare window | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
     PrintRow("exec to window mapped", Median(program.milliseconds), Median(yardstick.milliseconds), "ms",
-             1.25);
+             timeGoal);
     PrintRow("peak resident memory", static_cast<double>(Median(program.peakKilobytes)) / 1024,
-             static_cast<double>(Median(yardstick.peakKilobytes)) / 1024, "MiB", 1.20);
+             static_cast<double>(Median(yardstick.peakKilobytes)) / 1024, "MiB", memoryGoal);
     return EXIT_SUCCESS;
 }

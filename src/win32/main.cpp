@@ -16,6 +16,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         OutputDebugStringW(L"pyramide: the floating-point policy or the regional settings failed\n");
         return shell::ErrorReport::kStartupErrorExitCode;
     }
-    win32::Application application(instance);
-    return application.Run();
+    try {
+        win32::Application application(instance);
+        return application.Run();
+    } catch (...) {
+        // Run reports what it meets; only the application object's own making can end here.
+        OutputDebugStringW(L"pyramide: the application could not be set up\n");
+        return shell::ErrorReport::kStartupErrorExitCode;
+    }
 }

@@ -31,13 +31,18 @@ public:
     OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
 
 private:
-    static BOOL CALLBACK DisableOne(HWND window, LPARAM data) {
+    static BOOL CALLBACK DisableOne(HWND window, LPARAM data) noexcept {
         auto* self = reinterpret_cast<OtherWindowsDisabled*>(data);
         // The task dialog disables and enables its owner itself.
-        if (window != self->owner_ && IsWindowEnabled(window)) {
-            EnableWindow(window, FALSE);
+        if (window == self->owner_ || !IsWindowEnabled(window))
+            return TRUE;
+        try {
             self->disabled_.push_back(window);
+        } catch (...) {
+            // No exception may cross the system's frames; a window left enabled is the lesser harm.
+            return FALSE;
         }
+        EnableWindow(window, FALSE);
         return TRUE;
     }
 
@@ -85,7 +90,7 @@ shell::Answer TaskDialogBox::Show(const std::string& caption, const std::string&
     return answer == kOkResult ? shell::Answer::Ok : shell::Answer::Cancel;
 }
 
-HRESULT CALLBACK TaskDialogBox::Callback(HWND window, UINT notification, WPARAM, LPARAM, LONG_PTR data) {
+HRESULT CALLBACK TaskDialogBox::Callback(HWND window, UINT notification, WPARAM, LPARAM, LONG_PTR data) noexcept {
     auto* box = reinterpret_cast<TaskDialogBox*>(data);
     if (notification == TDN_CREATED)
         box->window_ = window;

@@ -24,7 +24,7 @@ public:
     HWND Window() const { return window_; }
 
 private:
-    static HRESULT CALLBACK Callback(HWND window, UINT notification, WPARAM, LPARAM, LONG_PTR data);
+    static HRESULT CALLBACK Callback(HWND window, UINT notification, WPARAM, LPARAM, LONG_PTR data) noexcept;
 
     std::function<HWND()> fallbackOwner_;
     HWND window_ = nullptr;
