@@ -140,7 +140,7 @@ class Pyramide:
         return self.process.wait(timeout=SECONDS)
 
     def running(self):
-        time.sleep(0.5)
+        time.sleep(0.3)
         return self.process.poll() is None
 
     def close(self):
@@ -182,17 +182,13 @@ class StartUp(ProgramTest):
         self.assertIn("Height: 402", info)
         self.assertEqual(program.probe("accvalue", TITLE, str(T_AUSGABE))[0], "name|Ergebnistabelle")
         program.screenshot("window")
-
-    def test_task_bar_shows_the_application_window(self):
-        program = self.start()
+        # The task bar lists the application window, titled with the application title,
+        # and skips the main window it owns.
         found = run("xdotool", "search", "--name", f"^{APPLICATION_TITLE}$").stdout.split()
         states = [run("xprop", "-id", w, "_NET_WM_STATE").stdout for w in found]
         self.assertTrue(any("SKIP_TASKBAR" not in s for s in states), states)
-        main_state = run("xprop", "-id", program.window, "_NET_WM_STATE").stdout
-        self.assertIn("SKIP_TASKBAR", main_state)
-
-    def test_focus_starts_in_the_height_field_with_its_text_selected(self):
-        program = self.start()
+        self.assertIn("SKIP_TASKBAR", run("xprop", "-id", program.window, "_NET_WM_STATE").stdout)
+        # The focus starts in the height field with its text selected.
         self.assertEqual(program.control(E_HOEHE), ["Edit", str(E_HOEHE), "0", "selection 0-1"])
         self.assertEqual(program.focus(), E_HOEHE)
 
@@ -212,17 +208,18 @@ class Results(ProgramTest):
         self.assertEqual(program.solutions(), "36,00\n15,00\n60,00\n96,00\n48,00\n")
         # Inside Windows the rows end in CR LF; X gets LF only.
         self.assertEqual(program.probe("clipboard"), ["36,00\\r\\n15,00\\r\\n60,00\\r\\n96,00\\r\\n48,00\\r\\n"])
-
-    def test_point_separators(self):
-        program = self.compute("en_US.UTF-8", "6", "4")
-        self.assertEqual(program.solutions(), "36.00\n15.00\n60.00\n96.00\n48.00\n")
-
-    def test_copy_of_the_base_area_alone(self):
-        program = self.compute("de_DE.UTF-8", "1000", "1")
+        # The base area alone, with thousands grouping.
+        program.set_field(E_HOEHE, "1")
+        program.set_field(E_KANTE, "1000")
+        program.tab_to(B_BERECHNEN)
+        program.keys("Return")
         program.tab_to(T_AUSGABE)
         program.keys("ctrl+Home", "ctrl+c")
         self.assertEqual(program.probe("clipboard"), ["1.000.000,00\\r\\n"])
 
+    def test_point_separators(self):
+        program = self.compute("en_US.UTF-8", "6", "4")
+        self.assertEqual(program.solutions(), "36.00\n15.00\n60.00\n96.00\n48.00\n")
 
 class ErrorBox(ProgramTest):
     def fail_with_edge(self, edge):
@@ -240,17 +237,20 @@ class ErrorBox(ProgramTest):
         self.assertEqual(buttons, ["&OK", "Cancel"])
 
     def test_texts(self):
+        program = self.start()
         for edge, first_line in [("abc", '"abc" is an invalid float.'), ("", '"" is an invalid float.'),
                                  ("1e39", "Floating point overflow.")]:
             with self.subTest(edge=edge):
-                program, lines = self.fail_with_edge(edge)
-                self.assert_box(lines, first_line)
+                program.set_field(E_KANTE, edge)
+                program.tab_to(B_BERECHNEN)
+                program.keys("Return")
+                self.assert_box(program.box_lines(), first_line)
                 if edge == "abc":
                     program.screenshot("error_box")
                 # OK is the default: the focused button.
                 self.assertEqual(program.probe("boxfocus", APPLICATION_TITLE)[0].split("|")[2], "&OK")
                 self.assertEqual(program.probe("enabled", TITLE), ["disabled"])
-                program.close()
+                program.keys("Return")
 
     def test_ok_returns_to_the_window_unchanged(self):
         program = self.start()
@@ -283,8 +283,9 @@ class Keys(ProgramTest):
         program.keys("Left", "Return")
         self.assertEqual(program.control(E_KANTE)[2:], ["abc", "selection 0-3"])
         self.assertTrue(program.running())
-        self.assertEqual(run("xdotool", "search", "--onlyvisible", "--class", "pyramide.exe").stdout.split()
-                         .count(program.window), 1)
+        # No error box beside the application window: nothing was computed.
+        self.assertEqual(len(run("xdotool", "search", "--onlyvisible", "--name", f"^{APPLICATION_TITLE}$",
+                                 check=False).stdout.split()), 1)
         self.assertEqual(program.probe("enabled", TITLE), ["enabled"])
 
     def test_escape_does_nothing(self):
