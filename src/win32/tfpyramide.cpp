@@ -79,9 +79,16 @@ Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, void (*onDestroyed)())
                     frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, this);
     if (window_ == nullptr)
         throw std::runtime_error("the main window cannot be created");
-    CreateControls(instance);
+    try {
+        CreateControls(instance);
+    } catch (...) {
+        // The window must not outlive the object its procedure calls.
+        DestroyWindow(window_);
+        throw;
+    }
     // A failing set-up is reported, and the window is still built.
     Guarded([this] { FormCreate(); });
+    built_ = true;
 }
 
 Tfpyramide::~Tfpyramide() {
@@ -188,8 +195,11 @@ LRESULT Tfpyramide::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        ForgetDescriptions();
-        onDestroyed_();
+        // A window given up while being built ends nothing: its failure is being reported.
+        if (built_) {
+            ForgetDescriptions();
+            onDestroyed_();
+        }
         return 0;
     default:
         break;

@@ -59,6 +59,7 @@ private:
     BitmapHandle drawing_;
     IconHandle doorGlyph_;
     HWND focusBeforeDeactivation_ = nullptr;
+    bool built_ = false;
 
     HWND Label1 = nullptr;
     HWND e_hoehe = nullptr;
