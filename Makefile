@@ -10,7 +10,7 @@ DEBS := cmake g++ make pkg-config \
         desktop-file-utils appstream xvfb xdotool \
         clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev \
         g++-mingw-w64-x86-64-posix wine wine64 openbox x11-utils xclip \
-        icoutils librsvg2-bin imagemagick msitools \
+        icoutils librsvg2-bin imagemagick msitools python3 \
         dpkg-dev fakeroot file lintian \
         emscripten chromium chromium-driver python3-selenium
 # Locales the tests read their separators from.
