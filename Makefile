@@ -20,7 +20,7 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 
-.PHONY: all deps locales configure build run test sanitize fuzz sweep bench clean
+.PHONY: all deps locales configure build run test windows-test sanitize fuzz sweep bench bench-windows clean
 
 all: build
 
@@ -70,8 +70,16 @@ run: build
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
+
+# The core's suite (and every other GoogleTest suite without a toolkit) cross-built for
+# 64-bit Windows and run under Wine, with a Wine prefix of its own in build/windows.
+windows-test: deps
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales
@@ -103,6 +111,14 @@ bench: deps locales
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run_bench build/bench
+
+# The number text timing of the Linux build against the Windows build under Wine.
+bench-windows: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target number_text_timing
+	cmake --preset windows-bench
+	cmake --build --preset windows-bench -j $(JOBS)
+	./bench/run_windows_comparison build/bench build/windows-bench
 
 clean:
 	rm -rf build
