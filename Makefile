@@ -27,7 +27,7 @@ WEB_PORT ?= 8000
 export NODE_PATH := /usr/share/nodejs
 SYSTEM_PYTHON := /usr/bin/python3
 
-.PHONY: all deps locales configure build run test sanitize fuzz sweep bench web web-run web-test clean
+.PHONY: all deps locales configure build run test sanitize fuzz sweep bench web web-run web-test web-bench clean
 
 all: build
 
@@ -84,7 +84,7 @@ test: locales build
 # The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
 web: deps
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target pyramide_page
+	cmake --build --preset web -j $(JOBS) --target web_page
 	@echo "The page is in $(WEB_SITE)/"
 
 web-run: web
@@ -128,6 +128,14 @@ bench: deps locales
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run_bench build/bench
+
+# The conversions natively against WebAssembly under node, and the page's first visit.
+web-bench: deps locales
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target conversion_timing
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target conversion_timing web_page
+	./bench/run_web_bench build/bench build/web
 
 clean:
 	rm -rf build

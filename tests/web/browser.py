@@ -29,6 +29,12 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        outputfile.write(data)
+        path = self.path.split("?")[0]
+        self.server.bytes_sent[path] = self.server.bytes_sent.get(path, 0) + len(data)
+
 
 class SiteServer:
     """Serves `folder` on a free port of 127.0.0.1 until stopped."""
@@ -36,9 +42,14 @@ class SiteServer:
     def __init__(self, folder):
         handler = functools.partial(_Handler, directory=folder)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server.bytes_sent = {}  # body bytes per path, for the measurements
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
+
+    @property
+    def bytes_sent(self):
+        return self._server.bytes_sent
 
     def stop(self):
         self._server.shutdown()
