@@ -94,7 +94,7 @@ web-run: web
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium.
 web-test: deps
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS)
+	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 
