@@ -18,7 +18,7 @@ std::string_view Text(const char* data, std::size_t size) {
     return {data, size};
 }
 
-// Outside the ordinary cells; the moves the script may ask for.
+// The moves the script may ask for.
 bool IsMove(int move) {
     return move >= static_cast<int>(shell::GridMove::Up) && move <= static_cast<int>(shell::GridMove::RowEnd);
 }

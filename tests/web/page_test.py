@@ -198,6 +198,14 @@ class EnglishPage(PageTest):
         self.assertEqual(self.solutions()[0], "10,000.00")
 
 
+class FrenchPage(PageTest):
+    language = "fr-FR"
+
+    def test_separator_of_several_bytes(self):
+        self.calculate("100", "1")  # the narrow no-break space U+202F takes three bytes in UTF-8
+        self.assertEqual(self.solutions()[0], "10\u202f000,00")
+
+
 class OfflinePage(PageTest):
     def test_computes_after_the_network_is_gone(self):
         # The worker takes over the page once it has cached the files.
