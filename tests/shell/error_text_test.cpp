@@ -65,9 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EndingInNul", "\"\0"s, "\"\0."s}, TextCase{"MalformedLastByte", "\"\xC3", "\"\xC3."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DisplayBound : public ::testing::TestWithParam<TextCase> {};
+class DisplayedMessage : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(DisplayBound, CutsLongQuotesAtWholeCharacters) {
+// Long quotes are cut at whole characters; right-to-left quotes are isolated so that the
+// sentence still reads left to right.
+TEST_P(DisplayedMessage, IsBoundedAndIsolated) {
     EXPECT_EQ(BoundedForDisplay(GetParam().message), GetParam().expected);
 }
 
@@ -75,7 +77,7 @@ const std::string kThousand(1000, 'x');
 const std::string kSmiley = "\xF0\x9F\x98\x80";
 
 INSTANTIATE_TEST_SUITE_P(
-    Quotes, DisplayBound,
+    Bounds, DisplayedMessage,
     ::testing::Values(TextCase{"ShortQuote", "\"abc\" is an invalid float.", "\"abc\" is an invalid float."},
                       TextCase{"ThousandCharactersWhole", "\"" + kThousand + "\" is an invalid float.",
                                "\"" + kThousand + "\" is an invalid float."},
@@ -98,14 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"EmptyMessage", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DirectionIsolation : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(DirectionIsolation, KeepsTheSentenceLeftToRight) {
-    EXPECT_EQ(BoundedForDisplay(GetParam().message), GetParam().expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Quotes, DirectionIsolation,
+    Directions, DisplayedMessage,
     ::testing::Values(TextCase{"LatinNotIsolated", "\"Höhe\" is an invalid float.",
                                "\"Höhe\" is an invalid float."},
                       TextCase{"Hebrew", "\"\u05E9\u05EA\" is an invalid float.",
