@@ -20,7 +20,14 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 
-.PHONY: all deps locales configure build run test windows-test sanitize fuzz sweep bench bench-windows clean
+# The web page's static folder, and the port `make web-run` serves it on.
+WEB_SITE := build/web/src/web/site
+WEB_PORT ?= 8000
+# Emscripten's tools need Debian's JavaScript modules; Selenium is Debian's, for its Python.
+export NODE_PATH := /usr/share/nodejs
+SYSTEM_PYTHON := /usr/bin/python3
+
+.PHONY: all deps locales configure build run test windows-test sanitize fuzz sweep bench bench-windows web web-run web-test web-bench clean
 
 all: build
 
@@ -70,6 +77,7 @@ run: build
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
@@ -80,6 +88,24 @@ windows-test: deps
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
+
+
+# The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
+web: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target web_page
+	@echo "The page is in $(WEB_SITE)/"
+
+web-run: web
+	@echo "Pyramide: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
+
+# The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium.
+web-test: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
+	ctest --preset web
+	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales
@@ -119,6 +145,13 @@ bench-windows: deps
 	cmake --preset windows-bench
 	cmake --build --preset windows-bench -j $(JOBS)
 	./bench/run_windows_comparison build/bench build/windows-bench
+# The conversions natively against WebAssembly under node, and the page's first visit.
+web-bench: deps locales
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target conversion_timing
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target conversion_timing web_page
+	./bench/run_web_bench build/bench build/web
 
 clean:
 	rm -rf build
