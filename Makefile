@@ -20,7 +20,14 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 
-.PHONY: all deps locales configure build run test sanitize fuzz sweep bench windows windows-test bench-windows clean
+# The web page's static folder, and the port `make web-run` serves it on.
+WEB_SITE := build/web/src/web/site
+WEB_PORT ?= 8000
+# Emscripten's tools need Debian's JavaScript modules; Selenium is Debian's, for its Python.
+export NODE_PATH := /usr/share/nodejs
+SYSTEM_PYTHON := /usr/bin/python3
+
+.PHONY: all deps locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows bench-windows-startup web web-run web-test web-bench clean
 
 all: build
 
@@ -70,6 +77,7 @@ run: build
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
@@ -79,10 +87,27 @@ windows: deps
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 
-# The Windows suites under Wine: the core's and the rules' tests, and the black-box tests of
-# pyramide.exe in Xvfb.
+# The Windows suites under Wine: the core's and the rules' tests, with a Wine prefix of their
+# own in build/windows, and the black-box tests of pyramide.exe in Xvfb.
 windows-test: locales windows
 	ctest --preset windows -j $(JOBS)
+
+# The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
+web: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target web_page
+	@echo "The page is in $(WEB_SITE)/"
+
+web-run: web
+	@echo "Pyramide: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
+
+# The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium.
+web-test: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
+	ctest --preset web
+	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales
@@ -115,9 +140,23 @@ bench: deps locales
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run_bench build/bench
 
+# The number text timing of the Linux build against the Windows build under Wine.
+bench-windows: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target number_text_timing
+	cmake --preset windows-bench
+	cmake --build --preset windows-bench -j $(JOBS)
+	./bench/run_windows_comparison build/bench build/windows-bench
 # Start-up and memory of pyramide.exe under Wine against a bare Win32 window and the Qt program.
-bench-windows: build windows
+bench-windows-startup: build windows
 	./bench/run_bench_windows build/windows build/$(PRESET)
+# The conversions natively against WebAssembly under node, and the page's first visit.
+web-bench: deps locales
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target conversion_timing
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target conversion_timing web_page
+	./bench/run_web_bench build/bench build/web
 
 clean:
 	rm -rf build

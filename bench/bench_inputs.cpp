@@ -21,6 +21,10 @@ Texts FromPointTexts(std::vector<std::string> point) {
     return texts;
 }
 
+// 10^x alike on every platform: the C libraries' pow differ in the last bit, while
+// powl's extra precision hides that.
+double PowerOfTen(double x) { return static_cast<double>(std::pow(10.0L, static_cast<long double>(x))); }
+
 // `kCount` texts, each printed by `print` from a number spread evenly over 10^low to 10^high.
 template <typename Print> Texts RandomTexts(double low, double high, Print print) {
     std::mt19937_64 random(42);
@@ -28,7 +32,7 @@ template <typename Print> Texts RandomTexts(double low, double high, Print print
     std::vector<std::string> point;
     char buffer[64];
     for (std::size_t i = 0; i < kCount; ++i) {
-        print(buffer, sizeof buffer, std::pow(10.0, logScale(random)), random);
+        print(buffer, sizeof buffer, PowerOfTen(logScale(random)), random);
         point.emplace_back(buffer);
     }
     return FromPointTexts(point);
@@ -39,7 +43,7 @@ std::vector<double> LogSpread(double low, double high, bool square) {
     std::uniform_real_distribution<double> logScale(std::log10(low), std::log10(high));
     std::vector<double> values;
     for (std::size_t i = 0; i < kCount; ++i) {
-        const auto single = static_cast<float>(std::pow(10.0, logScale(random)));
+        const auto single = static_cast<float>(PowerOfTen(logScale(random)));
         values.push_back(static_cast<double>(square ? single * single : single));
     }
     return values;

@@ -2,7 +2,8 @@
 // Separators read from Windows locales: named ones, the user's, and the user's own changes.
 //
 // The WindowsLocale suites read or change the user's settings, which all programs in one Wine
-// prefix share: CTest runs them one at a time, under chosen LC_ALL values, apart from the rest.
+// prefix share: CTest runs them in a prefix of their own, one at a time, under chosen LC_ALL
+// values.
 #include "calculation/format_settings.h"
 #include "calculation/locale_settings.h"
 

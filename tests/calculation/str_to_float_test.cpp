@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace calculation {
@@ -101,6 +105,38 @@ TEST(StrToFloat, LengthLimitCountsBytesAfterTrimming) {
 TEST(StrToFloat, MessageQuotesTheTextAsTypedAtFullLength) {
     const std::string typed = "  " + std::string(100000, '7') + "x,5 ";
     ExpectConversion(typed, kGerman, kInvalid);
+}
+
+TEST(StrToFloat, MebibyteOfDigitsIsNoNumber) {
+    const std::string digits(std::size_t{1} << 20, '7');
+    ExpectConversion(digits, kGerman, kInvalid);
+    ExpectConversion(digits + ",5", kGerman, kInvalid);
+}
+
+// Up to 19 digits, a point anywhere among them and an optional power within ±30: the texts
+// the one-pass reading converts itself, in double or x87 extended precision.
+std::string SimpleNumberText(std::mt19937_64& random) {
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::string text;
+    const int digits = pick(1, 19);
+    for (int i = 0; i < digits; ++i)
+        text += static_cast<char>('0' + pick(0, 9));
+    text.insert(static_cast<std::size_t>(pick(0, digits)), ".");
+    if (pick(0, 1) == 1)
+        text += "e" + std::to_string(pick(-30, 30));
+    return text;
+}
+
+// Both readings round correctly, so they agree to the bit, on every platform alike.
+TEST(StrToFloat, OnePassReadingAgreesWithFromChars) {
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = SimpleNumberText(random);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(StrToFloat(text, kEnglish)), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
 }
 
 TEST(StrToFloat, OverflowBeyondDoubleRange) {

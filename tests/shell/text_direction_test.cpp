@@ -46,10 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IsDirectionControl, TakesEmbeddingsOverridesAndIsolatesOnly) {
-    for (const char32_t control : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
+    constexpr char32_t kControls[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    for (const char32_t control : kControls)
         EXPECT_TRUE(IsDirectionControl(control)) << std::hex << static_cast<unsigned>(control);
     // Neighbours, and the marks, which are letters of no width rather than controls.
-    for (const char32_t other : {0x2029, 0x202F, 0x2065, 0x206A, 0x200E, 0x200F, 0x061C})
+    constexpr char32_t kOthers[] = {0x2029, 0x202F, 0x2065, 0x206A, 0x200E, 0x200F, 0x061C};
+    for (const char32_t other : kOthers)
         EXPECT_FALSE(IsDirectionControl(other)) << std::hex << static_cast<unsigned>(other);
 }
 
