@@ -20,7 +20,14 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 
-.PHONY: all deps locales configure build run test sanitize fuzz sweep bench clean
+# The plain build: no preset, GCC, Release, with the flags Debian's packaging adds, as a
+# packager would build it; it is also what `make package` packs.
+PLAIN_DIR   := build/plain
+VERSION     := $(shell sed -n 's/^project.pyramide VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+DEB         := $(PLAIN_DIR)/pyramide_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null).deb
+
+.PHONY: all deps locales configure build run test sanitize fuzz sweep bench plain plain-test \
+        package package-test clean
 
 all: build
 
@@ -72,6 +79,8 @@ test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory plain-test
+	$(MAKE) --no-print-directory package-test
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales
@@ -103,6 +112,25 @@ bench: deps locales
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run_bench build/bench
+
+plain: deps
+	CXX=g++ cmake -S . -B $(PLAIN_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PLAIN_DIR) -j $(JOBS)
+
+# The whole suite on the plain build.
+plain-test: locales plain
+	cd $(PLAIN_DIR) && ctest -j $(JOBS) --output-on-failure
+
+# The Debian package, checked by lintian.
+package: plain
+	cd $(PLAIN_DIR) && cpack -G DEB
+	lintian --fail-on error,warning --display-info $(DEB)
+
+# Installs the package with apt-get, starts it from PATH, removes it again (needs root).
+package-test: package
+	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
 
 clean:
 	rm -rf build
