@@ -26,8 +26,15 @@ PLAIN_DIR   := build/plain
 VERSION     := $(shell sed -n 's/^project.pyramide VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DEB         := $(PLAIN_DIR)/pyramide_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null).deb
 
-.PHONY: all deps locales configure build run test sanitize fuzz sweep bench plain plain-test \
-        package package-test clean
+# The web page's static folder, and the port `make web-run` serves it on.
+WEB_SITE := build/web/src/web/site
+WEB_PORT ?= 8000
+# Emscripten's tools need Debian's JavaScript modules; Selenium is Debian's, for its Python.
+export NODE_PATH := /usr/share/nodejs
+SYSTEM_PYTHON := /usr/bin/python3
+
+.PHONY: all deps locales configure build run test sanitize fuzz sweep bench web web-run web-test \
+        web-bench plain plain-test package package-test clean
 
 all: build
 
@@ -77,10 +84,28 @@ run: build
 
 test: locales build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory plain-test
 	$(MAKE) --no-print-directory package-test
+
+# The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
+web: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target web_page
+	@echo "The page is in $(WEB_SITE)/"
+
+web-run: web
+	@echo "Pyramide: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
+
+# The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium.
+web-test: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
+	ctest --preset web
+	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales
@@ -131,6 +156,14 @@ package: plain
 # Installs the package with apt-get, starts it from PATH, removes it again (needs root).
 package-test: package
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
+
+# The conversions natively against WebAssembly under node, and the page's first visit.
+web-bench: deps locales
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target conversion_timing
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target conversion_timing web_page
+	./bench/run_web_bench build/bench build/web
 
 clean:
 	rm -rf build

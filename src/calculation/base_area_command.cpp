@@ -50,6 +50,9 @@ Measure AG(Measure A) {
     ClearFloatingPointErrors();
     volatile Measure area = factor * factor;
     RaisePendingFloatingPointError();
+    // Where the unit keeps no flags (WebAssembly), the range tells.
+    if (std::isinf(area) && !std::isinf(factor))
+        RaiseOverflow();
     return area;
 }
 

@@ -2,11 +2,11 @@
 // Exact decimal digits of a double, rounded half up for the number format.
 #include "calculation/decimal_digits.h"
 
+#include "calculation/double_charconv.h"
 #include "calculation/number_format_text.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -36,8 +36,8 @@ int ExactFractionDigits(double magnitude) {
 
 ExactDecimal ExactDigits(double magnitude) {
     std::array<char, 512> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::fixed, ExactFractionDigits(magnitude));
+    const auto result =
+        WriteFixed(buffer.data(), buffer.data() + buffer.size(), magnitude, ExactFractionDigits(magnitude));
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t point = std::min(text.find('.'), text.size());
     ExactDecimal exact;

@@ -16,7 +16,11 @@
 namespace calculation {
 namespace {
 
+// WebAssembly keeps no status flags: there the checked steps test their results' range.
+#if defined(FE_OVERFLOW) && defined(FE_DIVBYZERO) && defined(FE_INVALID)
+#define PYRAMIDE_HAS_FP_FLAGS 1
 constexpr int kCheckedFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+#endif
 
 #ifdef PYRAMIDE_HAS_MXCSR
 // All exceptions masked (bits 7..12), round to nearest, flush-to-zero (bit 15) and
@@ -57,6 +61,7 @@ bool FloatingPointPolicyHolds() {
     return true;
 }
 
+#ifdef PYRAMIDE_HAS_FP_FLAGS
 void ClearFloatingPointErrors() { std::feclearexcept(kCheckedFlags); }
 
 void RaisePendingFloatingPointError() {
@@ -70,6 +75,10 @@ void RaisePendingFloatingPointError() {
         throw EDivByZero();
     throw EInvalidOp();
 }
+#else
+void ClearFloatingPointErrors() {}
+void RaisePendingFloatingPointError() {}
+#endif
 
 void RaiseOverflow() {
     SetFloatingPointPolicy();

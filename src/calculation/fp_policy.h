@@ -3,7 +3,9 @@
 // overflow, division by zero and invalid operation reported as typed errors.
 //
 // The processor's traps stay masked: a trap would arrive as a signal anywhere, even in the
-// C library. Instead every step that can fail checks the status flags it raised.
+// C library. Instead every step that can fail checks the status flags it raised. WebAssembly
+// keeps no flags: there ClearFloatingPointErrors and RaisePendingFloatingPointError do nothing,
+// and the narrowing and the square tell an overflow by their result's range.
 #pragma once
 
 namespace calculation {

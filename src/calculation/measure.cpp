@@ -4,6 +4,8 @@
 
 #include "calculation/fp_policy.h"
 
+#include <cmath>
+
 namespace calculation {
 
 Measure NarrowToMeasure(double value) {
@@ -12,6 +14,9 @@ Measure NarrowToMeasure(double value) {
     ClearFloatingPointErrors();
     volatile Measure narrowed = static_cast<Measure>(wide);
     RaisePendingFloatingPointError();
+    // Where the unit keeps no flags (WebAssembly), the range tells.
+    if (std::isinf(narrowed) && !std::isinf(wide))
+        RaiseOverflow();
     return narrowed;
 }
 

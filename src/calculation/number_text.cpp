@@ -3,6 +3,7 @@
 #include "calculation/number_text.h"
 
 #include "calculation/decimal_digits.h"
+#include "calculation/double_charconv.h"
 #include "calculation/errors.h"
 #include "calculation/fp_policy.h"
 #include "calculation/scaled_decimal.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -56,7 +56,7 @@ std::int64_t DecimalOrder(std::string_view mantissa, std::int64_t exponent) {
     return exponent + (first < point ? offset : offset + 1);
 }
 
-// Whether a well-formed unsigned number text that from_chars found out of range is too large
+// Whether a well-formed unsigned number text that the reader found out of range is too large
 // rather than too small.
 bool Overflows(std::string_view number) {
     const std::size_t e = std::min(number.find_first_of("eE"), number.size());
@@ -73,7 +73,7 @@ double ReadNumber(std::string_view number, std::string_view typed) {
         RaiseInvalidFloat(typed);
     double magnitude = 0.0;
     const char* const end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data() + start, end, magnitude);
+    const auto [stop, error] = ReadDecimal(number.data() + start, end, magnitude);
     if (error == std::errc::invalid_argument)
         RaiseInvalidFloat(typed);
     if (error == std::errc::result_out_of_range) {

@@ -30,13 +30,21 @@ constexpr std::array<double, kLargestExactPower + 1> kExactPowers = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// In x87 extended precision (64-bit significands) the powers up to 10^27 are exact too.
+// In x87 extended precision (64-bit significands) the powers up to 10^27 are exact too, and
+// in WebAssembly's long double, IEEE binary128 in software (113 bits), further still.
 constexpr int kLargestExtendedPower = 27;
+constexpr int kExtendedDigits = std::numeric_limits<long double>::digits;
 #if defined(__x86_64__) || defined(__i386__)
-constexpr bool kExtendedIs64Bits = std::numeric_limits<long double>::digits == 64;
+constexpr bool kExtendedIsExact = kExtendedDigits == 64;
+#elif defined(__wasm__)
+constexpr bool kExtendedIsExact = kExtendedDigits == 113;
 #else
-constexpr bool kExtendedIs64Bits = false;
+constexpr bool kExtendedIsExact = false;
 #endif
+// The bits a double drops from such a significand, and their pattern on a double midpoint.
+constexpr int kDroppedBits = kExtendedIsExact ? kExtendedDigits - std::numeric_limits<double>::digits : 1;
+constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+constexpr std::uint64_t kMidpoint = std::uint64_t{1} << (kDroppedBits - 1);
 constexpr std::array<long double, kLargestExtendedPower + 1> kExtendedPowers = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
     1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
@@ -114,19 +122,20 @@ std::optional<double> DoubleValue(std::uint64_t significand, std::int64_t expone
     return exponent < 0 ? digits / power : digits * power;
 }
 
-// One extended operation on exact operands rounds once, to 64 bits; rounding that on to 53
-// bits gives the correctly rounded double unless the first rounding landed exactly on a
-// midpoint between two doubles (the 11 dropped bits 10000000000), where it may not.
+// One extended operation on exact operands rounds once, to 64 (113) bits; rounding that on to
+// 53 bits gives the correctly rounded double unless the first rounding landed exactly on a
+// midpoint between two doubles (the 11 (60) dropped bits 100...0), where it may not.
 std::optional<double> ExtendedValue(std::uint64_t significand, std::int64_t exponent) {
-    if (!kExtendedIs64Bits || exponent < -kLargestExtendedPower || exponent > kLargestExtendedPower)
+    if (!kExtendedIsExact || exponent < -kLargestExtendedPower || exponent > kLargestExtendedPower)
         return std::nullopt;
     const auto digits = static_cast<long double>(significand);
     const long double power = kExtendedPowers[static_cast<std::size_t>(std::abs(exponent))];
     const long double value = exponent < 0 ? digits / power : digits * power;
-    // The x87 format keeps its 64-bit significand, leading bit included, in the first 8 bytes.
+    // Both formats keep the low end of their significand in the first 8 bytes: the x87 one
+    // all 64 bits, leading bit included; binary128 the low 64 of its 112 fraction bits.
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    if ((bits & 0x7FF) == 0x400)
+    if ((bits & kDroppedMask) == kMidpoint)
         return std::nullopt;
     return static_cast<double>(value);
 }

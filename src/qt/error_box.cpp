@@ -3,7 +3,7 @@
 #include "qt/error_box.h"
 
 #include "qt/error_box_style.h"
-#include "qt/error_text.h"
+#include "shell/error_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,13 +14,15 @@
 
 namespace qt {
 
-ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* parent)
-    : QMessageBox(parent), fullText_(ErrorBoxText(message)) {
+ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* parent) : QMessageBox(parent) {
+    const std::string utf8 = message.toStdString();
+    fullText_ = QString::fromStdString(shell::ErrorBoxText(utf8));
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setIcon(QMessageBox::Critical);
     setTextFormat(Qt::PlainText);
-    setText(ErrorBoxText(BreakableForDisplay(BoundedForDisplay(message))));
+    setText(QString::fromStdString(
+        shell::ErrorBoxText(shell::BreakableForDisplay(shell::BoundedForDisplay(utf8)))));
     SetUpButtons();
 }
 

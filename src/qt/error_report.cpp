@@ -3,6 +3,7 @@
 #include "qt/error_report.h"
 
 #include "qt/pyramide_application.h"
+#include "shell/error_message.h"
 
 #include <cstdio>
 
@@ -12,11 +13,11 @@ namespace {
 // Without our application object no box can be shown; the message must not get lost.
 void PrintMessage(std::exception_ptr error) noexcept {
     try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        const std::string message = shell::ErrorMessage(error);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fputc('\n', stderr);
     } catch (...) {
-        std::fprintf(stderr, "Unknown error\n");
+        std::fputs("Unknown error\n", stderr);
     }
 }
 

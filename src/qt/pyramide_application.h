@@ -2,6 +2,8 @@
 // The application object: runs the main window, reports what escapes event delivery.
 #pragma once
 
+#include "shell/error_report.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -13,12 +15,11 @@ class QWidget;
 
 namespace qt {
 
-class PyramideApplication : public QApplication {
+// Hosts the error report of shell/error_report.h: shows its box, ends the event loop for it and
+// gives the window back after OK.
+class PyramideApplication : public QApplication, private shell::ReportHost, private shell::ErrorBox {
     Q_OBJECT
 public:
-    // Exit code of a start-up error answered with OK.
-    static constexpr int kStartupErrorExitCode = 217;
-
     PyramideApplication(int& argc, char** argv);
 
     // The running application object, or null when there is none of this class.
@@ -32,29 +33,32 @@ public:
     // Last net for errors that escape an event handler outside our guarded boundaries.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Report entry. An error during a report ends the process with exit code 0; EAbort and
-    // its kin are silent; anything else is shown in the error box, and Cancel ends the
-    // process with exit code 0.
+    // Report entry (shell::ErrorReport::Report). Never throws.
     void ReportException(std::exception_ptr error) noexcept;
 
     // Ends the process through the normal shutdown: the event loop ends, Run returns
     // `exitCode` and the windows are freed. Also holds when the loop has not started yet.
-    void Terminate(int exitCode) noexcept;
+    void Terminate(int exitCode) noexcept override;
 
-    bool Terminated() const { return terminated_; }
+    // Whether Terminate was called or the event loop is winding down.
+    bool Terminated() const override;
 
 private:
-    void ReportUnlessSilent(std::exception_ptr error);
-    void ShowError(const QString& message);
+    bool Initialised() const override;
+    void ReleaseMouseCapture() override;
+    void SaveFocus() override;
+    void RestoreFocus() override;
+    shell::Answer Show(const std::string& caption, const std::string& message) override;
     QWidget* BoxOwner() const;
-    int StartupFailed(std::exception_ptr error);
 
-    bool reportInProgress_ = false;
-    bool noMoreMessages_ = false;
+    shell::ErrorReport report_;
     // Qt drops an exit requested before exec() runs: Run looks here instead.
     bool terminated_ = false;
     int exitCode_ = 0;
     QPointer<QWidget> mainWindow_;
+    // The window the box belongs to and the control that had the focus there.
+    QPointer<QWidget> boxOwner_;
+    QPointer<QWidget> focusBeforeBox_;
 };
 
 } // namespace qt

@@ -11,14 +11,45 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 namespace qt {
-
 namespace {
 
-constexpr int kWheelStep = 120; // one notch of a common mouse wheel
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<shell::GridMove> MoveOf(int key, bool control) {
+    switch (key) {
+    case Qt::Key_Up:
+        return shell::GridMove::Up;
+    case Qt::Key_Down:
+        return shell::GridMove::Down;
+    case Qt::Key_PageUp:
+        return shell::GridMove::PageUp;
+    case Qt::Key_PageDown:
+        return shell::GridMove::PageDown;
+    case Qt::Key_Home:
+        return control ? shell::GridMove::FirstRow : shell::GridMove::RowStart;
+    case Qt::Key_End:
+        return control ? shell::GridMove::LastRow : shell::GridMove::RowEnd;
+    case Qt::Key_Left:
+        return shell::GridMove::Left;
+    case Qt::Key_Right:
+        return shell::GridMove::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A row or column index from Qt's hit test, where -1 means beyond the cells: before the first
+// when the position lies before them, else after the last.
+int Beyond(int index, int position, int count) {
+    if (index >= 0)
+        return index;
+    return position < 0 ? -1 : count;
+}
 
 } // namespace
 
@@ -39,13 +70,17 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void ResultGrid::SetCell(calculation::CellAddress cell, std::string_view text) {
-    if (QTableWidgetItem* item = ItemAt(cell))
-        item->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (QTableWidgetItem* item = ItemAt(cell)) {
+        content_.SetCell(cell, text);
+        item->setText(FromUtf8(text));
+    }
 }
 
 void ResultGrid::SetCellToolTip(calculation::CellAddress cell, std::string_view text) {
-    if (QTableWidgetItem* item = ItemAt(cell))
-        item->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (QTableWidgetItem* item = ItemAt(cell)) {
+        content_.SetCellToolTip(cell, text);
+        item->setToolTip(FromUtf8(text));
+    }
 }
 
 void ResultGrid::SetColumnWidth(int column, int width) {
@@ -57,98 +92,67 @@ void ResultGrid::SetRowHeight(int row, int height) {
 }
 
 QString ResultGrid::Cell(calculation::CellAddress cell) const {
-    const QTableWidgetItem* item = this->item(cell.row, cell.column);
-    return item != nullptr ? item->text() : QString();
+    return item(cell.row, cell.column) != nullptr ? FromUtf8(content_.Cell(cell)) : QString();
 }
 
 bool ResultGrid::IsOrdinaryCell(const QModelIndex& index) const {
-    return index.isValid() && index.row() > 0 && index.column() > 0;
-}
-
-QString ResultGrid::SelectionText() const {
-    QModelIndexList cells = selectedIndexes();
-    if (cells.isEmpty() && currentIndex().isValid())
-        cells.append(currentIndex());
-    std::sort(cells.begin(), cells.end()); // row by row, left to right
-    QString text;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        text += cells[i].data(Qt::DisplayRole).toString();
-        const bool rowEnds = i + 1 == cells.size() || cells[i + 1].row() != cells[i].row();
-        text += rowEnds ? QStringLiteral("\r\n") : QStringLiteral("\t");
-    }
-    return text;
+    return index.isValid() && shell::ResultGridModel::IsOrdinaryCell({index.column(), index.row()});
 }
 
 void ResultGrid::keyPressEvent(QKeyEvent* event) {
     // Qt's own copy takes only the current cell.
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(SelectionText());
-        event->accept();
-        return;
+        QGuiApplication::clipboard()->setText(FromUtf8(model_.CopyText(content_)));
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        model_.SelectAll();
+        ShowModel();
+    } else if (!Moved(*event)) {
+        // Typed characters and Space change nothing here; other keys go to the window.
+        const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (commandKey || event->text().isEmpty() || !event->text().at(0).isPrint()) {
+            event->ignore();
+            return;
+        }
     }
-    // Typed characters and Space change nothing here.
-    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!commandKey && !event->text().isEmpty() && event->text().at(0).isPrint()) {
-        event->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
+    event->accept();
 }
 
-void ResultGrid::keyboardSearch(const QString&) {
-    // No jump to the cell that starts with a typed letter.
-}
-
-QModelIndex ResultGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    // Keys move within the solution column; where Qt would step onto a heading, the
-    // nearest ordinary cell is taken.
-    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
-    if (rowCount() < 2 || columnCount() < 2)
-        return target;
-    const int row = std::clamp(target.isValid() ? target.row() : currentIndex().row(), 1, rowCount() - 1);
-    return model()->index(row, std::clamp(target.column(), 1, columnCount() - 1));
+bool ResultGrid::Moved(const QKeyEvent& event) {
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    const std::optional<shell::GridMove> move = MoveOf(event.key(), control);
+    if (!move)
+        return false;
+    // Ctrl moves the current cell without stretching the range, with or without Shift.
+    model_.Move(*move, !control && (event.modifiers() & Qt::ShiftModifier));
+    ShowModel();
+    return true;
 }
 
 void ResultGrid::mousePressEvent(QMouseEvent* event) {
-    // Only a left click on an ordinary cell moves the current cell or the selection;
-    // headings and the free strip beside the cells take no part, nor what follows the press.
-    ignoringPress_ =
-        event->button() != Qt::LeftButton || !IsOrdinaryCell(indexAt(event->position().toPoint()));
-    if (ignoringPress_) {
-        event->accept();
-        return;
-    }
-    // There is only one range: Ctrl+click is a plain click, not a toggle or an extension.
-    QMouseEvent press(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
-                      event->button(), event->buttons(), event->modifiers() & ~Qt::ControlModifier,
-                      event->pointingDevice());
-    QTableWidget::mousePressEvent(&press);
+    // Only the left button takes part; any other press ends a drag. Ctrl+click is a plain click:
+    // there is only one range.
+    if (event->button() == Qt::LeftButton)
+        model_.Press(CellUnder(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    else
+        model_.Release();
+    ShowModel();
+    event->accept();
 }
 
 void ResultGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (ignoringPress_) {
-        event->accept();
-        return;
-    }
     if (!(event->buttons() & Qt::LeftButton)) {
         QTableWidget::mouseMoveEvent(event);
         return;
     }
-    // Qt ignores a drag over the headings or beyond the cells; the range ends at the
-    // nearest ordinary cell instead.
-    const QPointF position = IntoOrdinaryCells(event->position().toPoint());
-    QMouseEvent drag(event->type(), position, event->scenePosition(), event->globalPosition(),
-                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
-    QTableWidget::mouseMoveEvent(&drag);
+    model_.DragTo(CellUnder(event->position().toPoint()));
+    ShowModel();
+    event->accept();
 }
 
 void ResultGrid::mouseReleaseEvent(QMouseEvent* event) {
-    if (ignoringPress_) {
-        ignoringPress_ = false;
-        event->accept();
-        return;
-    }
-    QTableWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        model_.Release();
+    event->accept();
 }
 
 void ResultGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -157,24 +161,24 @@ void ResultGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ResultGrid::wheelEvent(QWheelEvent* event) {
-    // Each notch moves the current cell one row; finer wheels add up to a notch.
-    wheelDelta_ += event->angleDelta().y();
-    while (std::abs(wheelDelta_) >= kWheelStep) {
-        const bool up = wheelDelta_ > 0;
-        wheelDelta_ += up ? -kWheelStep : kWheelStep;
-        setCurrentIndex(moveCursor(up ? MoveUp : MoveDown, Qt::NoModifier));
-    }
+    model_.Wheel(event->angleDelta().y());
+    ShowModel();
     event->accept();
 }
 
-QPoint ResultGrid::IntoOrdinaryCells(QPoint position) const {
-    const QRect first = visualRect(model()->index(1, 1));
-    const QRect last = visualRect(model()->index(rowCount() - 1, columnCount() - 1));
-    const QRect cells = first.united(last);
-    if (cells.isEmpty())
-        return position;
-    return {std::clamp(position.x(), cells.left(), cells.right()),
-            std::clamp(position.y(), cells.top(), cells.bottom())};
+calculation::CellAddress ResultGrid::CellUnder(QPoint position) const {
+    return {Beyond(columnAt(position.x()), position.x(), columnCount()),
+            Beyond(rowAt(position.y()), position.y(), rowCount())};
+}
+
+void ResultGrid::ShowModel() {
+    const calculation::CellAddress current = model_.Current();
+    const shell::CellRange range = model_.Selection();
+    const QItemSelection selection(model()->index(range.first.row, range.first.column),
+                                   model()->index(range.last.row, range.last.column));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model()->index(current.row, current.column),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 void ResultGrid::FillCells() {
@@ -185,13 +189,14 @@ void ResultGrid::FillCells() {
             if (item(row, column) != nullptr)
                 continue;
             auto* cell = new QTableWidgetItem;
-            cell->setFlags(row > 0 && column > 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
-                                                 : Qt::ItemIsEnabled);
+            cell->setFlags(IsOrdinaryCell(model()->index(row, column))
+                               ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                               : Qt::ItemIsEnabled);
             setItem(row, column, cell);
         }
     }
-    if (!currentIndex().isValid() && rowCount() > 1 && columnCount() > 1)
-        setCurrentCell(1, 1);
+    if (rowCount() == calculation::kTableRows && columnCount() == calculation::kTableColumns)
+        ShowModel();
 }
 
 QTableWidgetItem* ResultGrid::ItemAt(calculation::CellAddress cell) {

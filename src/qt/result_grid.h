@@ -4,14 +4,15 @@
 #pragma once
 
 #include "calculation/result_table.h"
+#include "shell/result_grid_model.h"
 
 #include <QTableWidget>
 
 namespace qt {
 
-// Cells are addressed (column, row) from 0; row 0 and column 0 are headings. The current
-// cell is always one of the ordinary cells (1,1)..(1,5) and starts at (1,1); the user may
-// select a range of ordinary cells and copy it with Ctrl+C, but edits nothing.
+// Shows the table's content and turns keys, wheel and mouse into calls of
+// shell::ResultGridModel, which decides the current cell and the selected range; the grid then
+// shows what the model holds. Nothing is edited.
 class ResultGrid : public QTableWidget, public calculation::CellWriter {
     Q_OBJECT
 public:
@@ -25,14 +26,8 @@ public:
     QString Cell(calculation::CellAddress cell) const;
     bool IsOrdinaryCell(const QModelIndex& index) const;
 
-    // The selected range as text: the cells of a row joined by TAB, each row ended by
-    // CR LF.
-    QString SelectionText() const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void keyboardSearch(const QString& search) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -41,11 +36,13 @@ protected:
 
 private:
     void FillCells();
-    QPoint IntoOrdinaryCells(QPoint position) const;
+    void ShowModel();
+    bool Moved(const QKeyEvent& event);
+    calculation::CellAddress CellUnder(QPoint position) const;
     QTableWidgetItem* ItemAt(calculation::CellAddress cell);
 
-    bool ignoringPress_ = false;
-    int wheelDelta_ = 0;
+    calculation::ResultTable content_;
+    shell::ResultGridModel model_;
 };
 
 } // namespace qt

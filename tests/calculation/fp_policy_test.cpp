@@ -25,6 +25,8 @@ protected:
 
 TEST_F(FloatingPointPolicy, SettingRepairsEveryPart) {
     std::fesetround(FE_UPWARD);
+    if (std::fegetround() != FE_UPWARD)
+        GTEST_SKIP() << "this unit only rounds to nearest";
     EXPECT_FALSE(FloatingPointPolicyHolds());
 #if defined(__x86_64__) || defined(__i386__)
     SetFloatingPointPolicy();
@@ -47,6 +49,9 @@ TEST_F(FloatingPointPolicy, DenormalsAreNeitherFlushedNorTreatedAsZero) {
     EXPECT_NE(denormal * 2.0f, 0.0f);  // denormals-are-zero would give 0
 }
 
+// WebAssembly has no status flags; there the square and the narrowing test their range,
+// which the overflow tests of both check.
+#ifdef FE_OVERFLOW
 TEST_F(FloatingPointPolicy, RaisedFlagsBecomeTypedErrors) {
     ClearFloatingPointErrors();
     std::feraiseexcept(FE_OVERFLOW);
@@ -67,6 +72,7 @@ TEST_F(FloatingPointPolicy, ErrorRestoresThePolicy) {
     EXPECT_TRUE(FloatingPointPolicyHolds());
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
+#endif
 
 TEST_F(FloatingPointPolicy, SquareOverflowsExactlyFromTwoToThe64) {
     EXPECT_THROW(AG(0x1p64f), EOverflow);

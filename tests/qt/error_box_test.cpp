@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tests of the error box: its text, buttons, answers, copy and display bound.
 #include "qt/error_box.h"
-#include "qt/error_text.h"
 #include "qt/pyramide_application.h"
+#include "shell/error_text.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -47,6 +47,10 @@ int LeftOf(const QWidget* widget, const QWidget* box) {
 // The box text as read: the zero-width spaces that let long runs wrap are not part of it.
 QString WithoutBreaks(QString text) {
     return text.remove(QChar(0x200B));
+}
+
+QString WithFullStop(const QString& message) {
+    return QString::fromStdString(shell::WithFullStop(message.toStdString()));
 }
 
 QString Repeated(const QString& piece, int times) {
@@ -101,7 +105,7 @@ void ErrorBoxTest::quotesTheMessage_data() {
 void ErrorBoxTest::quotesTheMessage() {
     QFETCH(QString, message);
     QFETCH(QString, firstLine);
-    ErrorBox box(QStringLiteral("pyramide"), qt::WithFullStop(message));
+    ErrorBox box(QStringLiteral("pyramide"), WithFullStop(message));
     QCOMPARE(box.text(), firstLine + kInstructions);
     QCOMPARE(box.FullText(), firstLine + kInstructions);
     QCOMPARE(box.windowTitle(), QStringLiteral("pyramide"));

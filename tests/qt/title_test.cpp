@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The application title: the executable's name without directory and extension.
+// The running program's title: the executable's name without directory and extension (the rule
+// itself is tested in tests/shell).
 #include "window_fixture.h"
-
-#include "qt/application_title.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,42 +12,6 @@ class TitleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fromPath_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("pyramide") << "/usr/bin/pyramide"
-                                  << "pyramide";
-        QTest::newRow("bare name") << "pyramide"
-                                   << "pyramide";
-        QTest::newRow("Windows path") << "C:\\Programme\\Pyramide\\pyramide.exe"
-                                      << "pyramide";
-        QTest::newRow("drive only") << "C:pyramide.exe"
-                                    << "pyramide";
-        QTest::newRow("mixed separators") << "/opt/x\\y:pyramide.bin"
-                                          << "pyramide";
-        QTest::newRow("dot in the directory") << "/opt/pyr.amide/pyramide"
-                                              << "pyramide";
-        QTest::newRow("only the last extension") << "/tmp/pyr.amide.tar.gz"
-                                                 << "pyr.amide.tar";
-        QTest::newRow("trailing dot") << "/tmp/pyramide."
-                                      << "pyramide";
-        QTest::newRow("spaces") << "/tmp/Pyramide Rechner.exe"
-                                << "Pyramide Rechner";
-        QTest::newRow("umlaut") << "/tmp/grün.exe"
-                                << "grün";
-        QTest::newRow("hidden file") << "/tmp/.pyramide"
-                                     << "";
-        QTest::newRow("directory only") << "/usr/bin/"
-                                        << "";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void fromPath() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(qt::ApplicationTitle(path), title);
-    }
-
     // The running program takes its name from its executable, not Qt's default that keeps
     // the extension; a copy of this test program under an odd name shows it.
     void runningProgramNamedAfterExecutable_data() {

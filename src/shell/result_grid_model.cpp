@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// The result table's current cell, selection and copy text.
+#include "shell/result_grid_model.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace shell {
+namespace {
+
+using calculation::CellAddress;
+using calculation::kTableColumns;
+using calculation::kTableRows;
+
+constexpr int kFirst = 1; // first ordinary column and row
+constexpr int kPageRows = 4;
+constexpr int kWheelStep = 120; // one notch of a common mouse wheel
+
+CellAddress Nearest(CellAddress cell) {
+    return {std::clamp(cell.column, kFirst, kTableColumns - 1), std::clamp(cell.row, kFirst, kTableRows - 1)};
+}
+
+CellAddress Moved(CellAddress from, GridMove move) {
+    switch (move) {
+    case GridMove::Up:
+        return {from.column, from.row - 1};
+    case GridMove::Down:
+        return {from.column, from.row + 1};
+    case GridMove::PageUp:
+        return {from.column, from.row - kPageRows};
+    case GridMove::PageDown:
+        return {from.column, from.row + kPageRows};
+    case GridMove::FirstRow:
+        return {from.column, kFirst};
+    case GridMove::LastRow:
+        return {from.column, kTableRows - 1};
+    case GridMove::Left:
+        return {from.column - 1, from.row};
+    case GridMove::Right:
+        return {from.column + 1, from.row};
+    case GridMove::RowStart:
+        return {kFirst, from.row};
+    case GridMove::RowEnd:
+        return {kTableColumns - 1, from.row};
+    }
+    return from;
+}
+
+} // namespace
+
+bool ResultGridModel::IsOrdinaryCell(CellAddress cell) {
+    return cell.column >= kFirst && cell.column < kTableColumns && cell.row >= kFirst &&
+           cell.row < kTableRows;
+}
+
+CellRange ResultGridModel::Selection() const {
+    if (all_)
+        return {{kFirst, kFirst}, {kTableColumns - 1, kTableRows - 1}};
+    return {{std::min(anchor_.column, current_.column), std::min(anchor_.row, current_.row)},
+            {std::max(anchor_.column, current_.column), std::max(anchor_.row, current_.row)}};
+}
+
+bool ResultGridModel::IsSelected(CellAddress cell) const {
+    const CellRange range = Selection();
+    return cell.column >= range.first.column && cell.column <= range.last.column &&
+           cell.row >= range.first.row && cell.row <= range.last.row;
+}
+
+void ResultGridModel::MoveTo(CellAddress cell, bool extend) {
+    current_ = cell;
+    if (!extend)
+        anchor_ = cell;
+    all_ = false;
+}
+
+void ResultGridModel::Move(GridMove move, bool extend) {
+    const CellAddress target = Nearest(Moved(current_, move));
+    if (target.column != current_.column || target.row != current_.row)
+        MoveTo(target, extend);
+}
+
+void ResultGridModel::Wheel(int angleDelta) {
+    wheelDelta_ += angleDelta;
+    while (std::abs(wheelDelta_) >= kWheelStep) {
+        const bool up = wheelDelta_ > 0;
+        wheelDelta_ += up ? -kWheelStep : kWheelStep;
+        MoveTo(Nearest(Moved(current_, up ? GridMove::Up : GridMove::Down)), false);
+    }
+}
+
+bool ResultGridModel::Press(CellAddress cell, bool extend) {
+    dragging_ = IsOrdinaryCell(cell);
+    if (dragging_)
+        MoveTo(cell, extend);
+    return dragging_;
+}
+
+void ResultGridModel::DragTo(CellAddress cell) {
+    if (dragging_)
+        MoveTo(Nearest(cell), true);
+}
+
+std::string ResultGridModel::CopyText(const calculation::ResultTable& table) const {
+    const CellRange range = Selection();
+    std::string text;
+    for (int row = range.first.row; row <= range.last.row; ++row) {
+        for (int column = range.first.column; column <= range.last.column; ++column) {
+            if (column > range.first.column)
+                text += '\t';
+            text += table.Cell({column, row});
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace shell

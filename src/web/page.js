@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: MIT
+// The page's script: turns DOM events into calls of the calculator and draws what it answers.
+// Appended to the module emscripten writes, so it shares its scope (ccall, HEAPU8, _malloc).
+'use strict';
+
+var PyramidePage = (() => {
+  const byId = (id) => document.getElementById(id);
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const FIELDS = ['e_hoehe', 'e_kante'];
+  const TAB_ORDER = ['e_hoehe', 'e_kante', 'b_berechnen', 'BitBtn1', 't_ausgabe'];
+  const LAYOUT_WIDTH = 595;
+  const LAYOUT_HEIGHT = 402;
+  // The table's moves, numbered as the calculator numbers them.
+  const MOVE = {Up: 0, Down: 1, PageUp: 2, PageDown: 3, FirstRow: 4, LastRow: 5,
+                Left: 6, Right: 7, RowStart: 8, RowEnd: 9};
+  const WHEEL_NOTCH = 120;
+  const PIXELS_PER_NOTCH = 100;
+  const LINES_PER_NOTCH = 3;
+
+  // The module is titled after this script's file name; read while it runs, as later it is gone.
+  const scriptUrl = document.currentScript ? document.currentScript.src : new URL('pyramide.js', location.href).href;
+
+  let savedFocus = null;
+  let reporting = false;     // a report waits for the dialog's answer
+  let selectOnRelease = null; // the field a click entered, until the button is released
+  let restoringFocus = false;
+  let dragging = false;
+
+  // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
+
+  function textAt(pointer, size) {
+    return decoder.decode(HEAPU8.subarray(pointer, pointer + size));
+  }
+
+  // Calls `name` with each text as a (pointer, length) pair in the module's memory.
+  async function callWithTexts(name, texts, async) {
+    const encoded = texts.map((text) => encoder.encode(text));
+    const pointers = encoded.map((bytes) => {
+      const pointer = _malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, pointer);
+      return pointer;
+    });
+    const args = [];
+    pointers.forEach((pointer, i) => args.push(pointer, encoded[i].length));
+    try {
+      return await ccall(name, null, args.map(() => 'number'), args, {async});
+    } finally {
+      pointers.forEach((pointer) => _free(pointer));
+    }
+  }
+
+  // --- drawing, asked for by the calculator ---
+
+  const cell = (column, row) => byId(`c${column}${row}`);
+
+  function drawCell(column, row, text) {
+    cell(column, row).textContent = text;
+  }
+
+  function drawToolTip(column, row, text) {
+    cell(column, row).title = text;
+  }
+
+  function drawColumnWidth(column, width) {
+    byId('t_ausgabe').style.setProperty(`--column-${column}`, `${width}px`);
+  }
+
+  function drawRowHeight(row, height) {
+    byId('t_ausgabe').style.setProperty(`--row-${row}`, `${height}px`);
+  }
+
+  function drawGridState(column, row, firstColumn, firstRow, lastColumn, lastRow) {
+    for (const element of byId('t_ausgabe').querySelectorAll('.cell')) {
+      const c = Number(element.dataset.column);
+      const r = Number(element.dataset.row);
+      const current = c === column && r === row;
+      const inRange = c >= firstColumn && c <= lastColumn && r >= firstRow && r <= lastRow;
+      element.classList.toggle('current', current);
+      element.classList.toggle('selected', inRange && !current);
+      element.setAttribute('aria-selected', String(inRange));
+    }
+  }
+
+  // --- the error dialog and the end ---
+
+  function askErrorDialog(caption, text) {
+    const dialog = byId('error_box');
+    byId('error_caption').textContent = caption;
+    // The shared text ends its lines in CR LF; the page breaks lines at LF.
+    byId('error_text').textContent = text.replace(/\r\n/g, '\n');
+    dialog.returnValue = '';
+    reporting = true;
+    return new Promise((resolve) => {
+      dialog.addEventListener('close', () => {
+        reporting = false;
+        resolve(dialog.returnValue === 'ok' ? 1 : 0);
+      }, {once: true});
+      dialog.showModal();
+      byId('error_ok').focus();
+    });
+  }
+
+  function showEnded() {
+    const dialog = byId('error_box');
+    if (dialog.open)
+      dialog.close('cancel');
+    byId('window').hidden = true;
+    byId('ended').hidden = false;
+    byId('restart').focus();
+  }
+
+  function saveFocus() {
+    savedFocus = document.activeElement;
+  }
+
+  function restoreFocus() {
+    if (savedFocus && savedFocus !== document.body) {
+      restoringFocus = true;
+      savedFocus.focus();
+      restoringFocus = false;
+    }
+  }
+
+  function releasePointerCapture() {
+    dragging = false;
+  }
+
+  function writeClipboard(text) {
+    if (navigator.clipboard)
+      navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  // --- calls into the calculator ---
+
+  const canCall = () => !reporting && !byId('window').hidden;
+
+  function start() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+    const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
+    const program = new URL(scriptUrl).pathname;
+    for (const id of FIELDS)
+      byId(id).value = '0';
+    byId('ended').hidden = true;
+    byId('window').hidden = false;
+    callWithTexts('pyramide_start', [program, part('decimal'), part('group')], false);
+    const first = byId(TAB_ORDER[0]);
+    first.focus();
+    first.select();
+    document.body.dataset.ready = 'true';
+  }
+
+  function calculate() {
+    if (!canCall())
+      return Promise.resolve();
+    return callWithTexts('pyramide_calculate', [byId('e_kante').value, byId('e_hoehe').value], true);
+  }
+
+  function close() {
+    if (canCall())
+      ccall('pyramide_close', null, [], []);
+  }
+
+  function gridCall(name, ...args) {
+    if (canCall())
+      return ccall(name, 'number', args.map(() => 'number'), args);
+    return 0;
+  }
+
+  // --- events ---
+
+  function pressButton(button) {
+    button.click();
+  }
+
+  function moveFocus(from, step) {
+    const index = TAB_ORDER.indexOf(from.id);
+    const next = TAB_ORDER[(index + step + TAB_ORDER.length) % TAB_ORDER.length];
+    byId(next).focus();
+  }
+
+  // Alt+C anywhere, a plain C on a button or the table: the close button.
+  function isCloseKey(event) {
+    if (event.altKey && !event.ctrlKey && !event.metaKey)
+      return event.code === 'KeyC';
+    if (event.key !== 'c' && event.key !== 'C')
+      return false;
+    const onField = FIELDS.includes(document.activeElement && document.activeElement.id);
+    return !onField && !event.altKey && !event.ctrlKey && !event.metaKey;
+  }
+
+  function onWindowKey(event) {
+    if (!canCall())
+      return;
+    const target = event.target;
+    if (event.key === 'Tab') {
+      // The order wraps at both ends instead of leaving for the browser.
+      const index = TAB_ORDER.indexOf(target.id);
+      const last = TAB_ORDER.length - 1;
+      if (index < 0 || (event.shiftKey ? index === 0 : index === last)) {
+        event.preventDefault();
+        byId(TAB_ORDER[event.shiftKey ? last : 0]).focus();
+      }
+      return;
+    }
+    if (isCloseKey(event)) {
+      event.preventDefault();
+      pressButton(byId('BitBtn1'));
+      return;
+    }
+    if (target.tagName === 'BUTTON') {
+      const step = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1}[event.key];
+      if (step) {
+        event.preventDefault();
+        moveFocus(target, step);
+      }
+    }
+  }
+
+  function onFieldKey(event) {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      event.target.select();
+    }
+  }
+
+  function onFieldFocus(event) {
+    if (restoringFocus)
+      return;
+    if (selectOnRelease === event.target)
+      return;
+    event.target.select();
+  }
+
+  function onFieldMouseDown(event) {
+    if (document.activeElement !== event.target && event.button === 0)
+      selectOnRelease = event.target;
+  }
+
+  function onFieldMouseUp(event) {
+    if (selectOnRelease === event.target && event.button === 0) {
+      selectOnRelease = null;
+      event.target.select();
+    }
+  }
+
+  function onFieldBlur(event) {
+    if (selectOnRelease === event.target)
+      selectOnRelease = null;
+  }
+
+  const GRID_KEYS = {
+    ArrowUp: MOVE.Up, ArrowDown: MOVE.Down, PageUp: MOVE.PageUp, PageDown: MOVE.PageDown,
+    ArrowLeft: MOVE.Left, ArrowRight: MOVE.Right, Home: MOVE.RowStart, End: MOVE.RowEnd,
+  };
+
+  function onGridKey(event) {
+    if (!canCall())
+      return;
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (ctrl && (event.key === 'c' || event.key === 'C' || event.key === 'Insert')) {
+      event.preventDefault();
+      gridCall('pyramide_grid_copy');
+      return;
+    }
+    let move = GRID_KEYS[event.key];
+    if (ctrl && event.key === 'Home')
+      move = MOVE.FirstRow;
+    if (ctrl && event.key === 'End')
+      move = MOVE.LastRow;
+    if (move !== undefined) {
+      event.preventDefault();
+      gridCall('pyramide_grid_move', move, event.shiftKey ? 1 : 0);
+    } else if (event.key === ' ') {
+      event.preventDefault(); // no scrolling of the page
+    }
+  }
+
+  // The cell under a point of the table; beyond the cells the nearest outside index.
+  function cellAt(event) {
+    const table = byId('t_ausgabe');
+    const box = table.getBoundingClientRect();
+    const scale = box.width / table.offsetWidth || 1;
+    const x = (event.clientX - box.left) / scale - table.clientLeft;
+    const y = (event.clientY - box.top) / scale - table.clientTop;
+    const style = getComputedStyle(table);
+    const widths = [0, 1].map((c) => parseFloat(style.getPropertyValue(`--column-${c}`)));
+    const heights = [0, 1, 2, 3, 4, 5].map((r) => parseFloat(style.getPropertyValue(`--row-${r}`)));
+    const index = (position, sizes) => {
+      if (position < 0)
+        return -1;
+      let edge = 0;
+      for (let i = 0; i < sizes.length; ++i) {
+        edge += sizes[i];
+        if (position < edge)
+          return i;
+      }
+      return sizes.length;
+    };
+    return [index(x, widths), index(y, heights)];
+  }
+
+  function onGridPointerDown(event) {
+    if (event.button !== 0 || !canCall())
+      return;
+    const table = byId('t_ausgabe');
+    table.focus();
+    const [column, row] = cellAt(event);
+    dragging = gridCall('pyramide_grid_press', column, row, event.shiftKey ? 1 : 0) !== 0;
+    if (dragging)
+      table.setPointerCapture(event.pointerId);
+    event.preventDefault();
+  }
+
+  function onGridPointerMove(event) {
+    if (dragging)
+      gridCall('pyramide_grid_drag', ...cellAt(event));
+  }
+
+  function onGridPointerUp() {
+    dragging = false;
+    gridCall('pyramide_grid_release');
+  }
+
+  function onGridWheel(event) {
+    event.preventDefault();
+    const notches = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? event.deltaY / LINES_PER_NOTCH
+                                                                  : event.deltaY / PIXELS_PER_NOTCH;
+    // Positive away from the user, as the calculator counts.
+    gridCall('pyramide_grid_wheel', Math.round(-notches * WHEEL_NOTCH));
+  }
+
+  // The whole layout shrinks with a screen narrower or lower than it; it never grows.
+  function fitToScreen() {
+    const scale = Math.min(1, innerWidth / LAYOUT_WIDTH, innerHeight / LAYOUT_HEIGHT);
+    document.documentElement.style.setProperty('--scale', String(scale));
+  }
+
+  function wireEvents() {
+    const windowElement = byId('window');
+    windowElement.addEventListener('keydown', onWindowKey);
+    for (const id of FIELDS) {
+      const field = byId(id);
+      field.addEventListener('keydown', onFieldKey);
+      field.addEventListener('focus', onFieldFocus);
+      field.addEventListener('mousedown', onFieldMouseDown);
+      field.addEventListener('mouseup', onFieldMouseUp);
+      field.addEventListener('blur', onFieldBlur);
+    }
+    byId('b_berechnen').addEventListener('click', calculate);
+    byId('BitBtn1').addEventListener('click', close);
+    const table = byId('t_ausgabe');
+    table.addEventListener('keydown', onGridKey);
+    table.addEventListener('pointerdown', onGridPointerDown);
+    table.addEventListener('pointermove', onGridPointerMove);
+    table.addEventListener('pointerup', onGridPointerUp);
+    table.addEventListener('pointercancel', onGridPointerUp);
+    table.addEventListener('wheel', onGridWheel, {passive: false});
+    byId('error_ok').addEventListener('click', () => byId('error_box').close('ok'));
+    byId('error_cancel').addEventListener('click', () => byId('error_box').close('cancel'));
+    byId('restart').addEventListener('click', start);
+    addEventListener('resize', fitToScreen);
+    fitToScreen();
+  }
+
+  function registerServiceWorker() {
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  Module.onRuntimeInitialized = () => {
+    wireEvents();
+    start();
+    registerServiceWorker();
+  };
+
+  return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
+          askErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard};
+})();

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The imports from the page's script. Texts cross as UTF-8 bytes with their length, so that a
+// typed NUL survives.
+#include "web/page_interface.h"
+
+#include <emscripten.h>
+
+#include <cstddef>
+
+namespace {
+
+// clang-format off
+EM_JS(void, pyramide_draw_cell, (int column, int row, const char* text, std::size_t size), {
+    PyramidePage.drawCell(column, row, PyramidePage.textAt(text, size));
+});
+EM_JS(void, pyramide_draw_tooltip, (int column, int row, const char* text, std::size_t size), {
+    PyramidePage.drawToolTip(column, row, PyramidePage.textAt(text, size));
+});
+EM_JS(void, pyramide_draw_column_width, (int column, int width), {
+    PyramidePage.drawColumnWidth(column, width);
+});
+EM_JS(void, pyramide_draw_row_height, (int row, int height), { PyramidePage.drawRowHeight(row, height); });
+EM_JS(void, pyramide_draw_grid_state, (int column, int row, int firstColumn, int firstRow, int lastColumn,
+                                       int lastRow), {
+    PyramidePage.drawGridState(column, row, firstColumn, firstRow, lastColumn, lastRow);
+});
+EM_ASYNC_JS(int, pyramide_ask_error_dialog, (const char* caption, std::size_t captionSize, const char* text,
+                                             std::size_t textSize), {
+    return await PyramidePage.askErrorDialog(PyramidePage.textAt(caption, captionSize),
+                                             PyramidePage.textAt(text, textSize));
+});
+EM_JS(void, pyramide_show_ended, (), { PyramidePage.showEnded(); });
+EM_JS(void, pyramide_save_focus, (), { PyramidePage.saveFocus(); });
+EM_JS(void, pyramide_restore_focus, (), { PyramidePage.restoreFocus(); });
+EM_JS(void, pyramide_release_pointer_capture, (), { PyramidePage.releasePointerCapture(); });
+EM_JS(void, pyramide_write_clipboard, (const char* text, std::size_t size), {
+    PyramidePage.writeClipboard(PyramidePage.textAt(text, size));
+});
+// clang-format on
+
+} // namespace
+
+namespace web {
+
+void DrawCell(calculation::CellAddress cell, std::string_view text) {
+    pyramide_draw_cell(cell.column, cell.row, text.data(), text.size());
+}
+
+void DrawCellToolTip(calculation::CellAddress cell, std::string_view text) {
+    pyramide_draw_tooltip(cell.column, cell.row, text.data(), text.size());
+}
+
+void DrawColumnWidth(int column, int width) { pyramide_draw_column_width(column, width); }
+void DrawRowHeight(int row, int height) { pyramide_draw_row_height(row, height); }
+
+void DrawGridState(calculation::CellAddress current, calculation::CellAddress first,
+                   calculation::CellAddress last) {
+    pyramide_draw_grid_state(current.column, current.row, first.column, first.row, last.column, last.row);
+}
+
+bool AskErrorDialog(std::string_view caption, std::string_view text) {
+    return pyramide_ask_error_dialog(caption.data(), caption.size(), text.data(), text.size()) != 0;
+}
+
+void ShowEnded() { pyramide_show_ended(); }
+void SaveFocus() { pyramide_save_focus(); }
+void RestoreFocus() { pyramide_restore_focus(); }
+void ReleasePointerCapture() { pyramide_release_pointer_capture(); }
+
+void WriteClipboard(std::string_view text) { pyramide_write_clipboard(text.data(), text.size()); }
+
+} // namespace web

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// What the page's script does for the C++ side: drawing, the dialog, focus and clipboard.
+#pragma once
+
+#include "calculation/result_table.h"
+
+#include <string_view>
+
+namespace web {
+
+void DrawCell(calculation::CellAddress cell, std::string_view text);
+void DrawCellToolTip(calculation::CellAddress cell, std::string_view text);
+void DrawColumnWidth(int column, int width);
+void DrawRowHeight(int row, int height);
+// The current cell and the selected range of the result table.
+void DrawGridState(calculation::CellAddress current, calculation::CellAddress first,
+                   calculation::CellAddress last);
+
+// Shows the modal error dialog and waits, with the page's events still delivered, until it is
+// answered or closed. True for OK.
+bool AskErrorDialog(std::string_view caption, std::string_view text);
+
+// Replaces the calculator by the notice that it has ended, closing a dialog that is up.
+void ShowEnded();
+
+void SaveFocus();
+void RestoreFocus();
+void ReleasePointerCapture();
+void WriteClipboard(std::string_view text);
+
+} // namespace web

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// The calculator behind the page.
+#include "web/pyramide_page.h"
+
+#include "calculation/base_area_command.h"
+#include "shell/error_text.h"
+#include "shell/utf8_character.h"
+#include "web/page_interface.h"
+
+#include <utility>
+
+namespace web {
+namespace {
+
+std::string FirstCharacter(std::string_view text, std::string_view fallback) {
+    if (text.empty())
+        return std::string(fallback);
+    return std::string(text.substr(0, shell::CharacterAt(text, 0).length));
+}
+
+} // namespace
+
+calculation::TFormatSettings SettingsFromSeparators(std::string_view decimal, std::string_view thousands) {
+    return {FirstCharacter(decimal, "."), FirstCharacter(thousands, std::string_view("\0", 1))};
+}
+
+PyramidePage::PyramidePage(std::string title) : report_(*this, *this, std::move(title)) {}
+
+void PyramidePage::FormCreate() {
+    Guarded([this] { calculation::SetUpResultTable(t_ausgabe_); });
+    DrawGrid();
+}
+
+void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view heightText) {
+    Guarded([&] { calculation::RunBaseAreaCommand(edgeText, heightText, t_ausgabe_); });
+}
+
+void PyramidePage::MoveCurrentCell(shell::GridMove move, bool extend) {
+    model_.Move(move, extend);
+    DrawGrid();
+}
+
+void PyramidePage::Wheel(int angleDelta) {
+    model_.Wheel(angleDelta);
+    DrawGrid();
+}
+
+bool PyramidePage::Press(calculation::CellAddress cell, bool extend) {
+    const bool tookPart = model_.Press(cell, extend);
+    DrawGrid();
+    return tookPart;
+}
+
+void PyramidePage::DragTo(calculation::CellAddress cell) {
+    model_.DragTo(cell);
+    DrawGrid();
+}
+
+void PyramidePage::Copy() const { WriteClipboard(model_.CopyText(t_ausgabe_.Table())); }
+
+void PyramidePage::DrawGrid() const {
+    const shell::CellRange range = model_.Selection();
+    DrawGridState(model_.Current(), range.first, range.last);
+}
+
+void PyramidePage::Terminate(int) noexcept {
+    // A page has no exit code and cannot close its tab: it shows that the program has ended.
+    if (terminated_)
+        return;
+    terminated_ = true;
+    ShowEnded();
+}
+
+void PyramidePage::ReleaseMouseCapture() {
+    model_.Release();
+    ReleasePointerCapture();
+}
+
+void PyramidePage::SaveFocus() { web::SaveFocus(); }
+void PyramidePage::RestoreFocus() { web::RestoreFocus(); }
+
+shell::Answer PyramidePage::Show(const std::string& caption, const std::string& message) {
+    const std::string text = shell::ErrorBoxText(shell::BoundedForDisplay(message));
+    return AskErrorDialog(caption, text) ? shell::Answer::Ok : shell::Answer::Cancel;
+}
+
+} // namespace web

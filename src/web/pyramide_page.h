@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The calculator behind the page: the window's handlers, its table and the error report, on
+// the shared rules. The page's script turns DOM events into these calls.
+#pragma once
+
+#include "calculation/format_settings.h"
+#include "shell/error_report.h"
+#include "shell/result_grid_model.h"
+#include "web/web_result_grid.h"
+
+#include <string>
+#include <string_view>
+
+namespace web {
+
+class PyramidePage : private shell::ReportHost, private shell::ErrorBox {
+public:
+    // `title` is the application title, the dialog's heading.
+    explicit PyramidePage(std::string title);
+
+    // Runs the set-up of the result table; an error in it is reported.
+    void FormCreate();
+    // "Berechnen": the base-area command on the two fields' texts; an error is reported,
+    // which may wait for the dialog's answer.
+    void b_berechnenClick(std::string_view edgeText, std::string_view heightText);
+    // "Close": the program ends.
+    void Close() { Terminate(0); }
+
+    // The table under keys, wheel, mouse and Ctrl+C.
+    void MoveCurrentCell(shell::GridMove move, bool extend);
+    void Wheel(int angleDelta);
+    bool Press(calculation::CellAddress cell, bool extend);
+    void DragTo(calculation::CellAddress cell);
+    void Release() { model_.Release(); }
+    void Copy() const;
+
+    bool Ended() const { return terminated_; }
+
+private:
+    // ReportHost
+    bool Initialised() const override { return true; }
+    bool Terminated() const override { return terminated_; }
+    void Terminate(int exitCode) noexcept override;
+    void ReleaseMouseCapture() override;
+    void SaveFocus() override;
+    void RestoreFocus() override;
+    // ErrorBox
+    shell::Answer Show(const std::string& caption, const std::string& message) override;
+
+    template <typename Handler> void Guarded(Handler handler) noexcept {
+        try {
+            handler();
+        } catch (...) {
+            report_.Report(std::current_exception());
+        }
+    }
+    void DrawGrid() const;
+
+    WebResultGrid t_ausgabe_;
+    shell::ResultGridModel model_;
+    shell::ErrorReport report_;
+    bool terminated_ = false;
+};
+
+// The first whole character of each separator the browser shows; no thousands separator means
+// no grouping, no decimal separator the point.
+calculation::TFormatSettings SettingsFromSeparators(std::string_view decimal, std::string_view thousands);
+
+} // namespace web

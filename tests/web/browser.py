@@ -1,0 +1,96 @@
+# SPDX-License-Identifier: MIT
+# The built page served on 127.0.0.1 and opened in headless Chromium, for the tests and the
+# measurements.
+import contextlib
+import functools
+import http.server
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".webmanifest": "application/manifest+json",
+        ".svg": "image/svg+xml",
+    }
+
+    def log_message(self, *args):
+        pass
+
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        outputfile.write(data)
+        path = self.path.split("?")[0]
+        self.server.bytes_sent[path] = self.server.bytes_sent.get(path, 0) + len(data)
+
+
+class SiteServer:
+    """Serves `folder` on a free port of 127.0.0.1 until stopped."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_Handler, directory=folder)
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server.bytes_sent = {}  # body bytes per path, for the measurements
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+        self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
+
+    @property
+    def bytes_sent(self):
+        return self._server.bytes_sent
+
+    def stop(self):
+        self._server.shutdown()
+        self._server.server_close()
+        self._thread.join()
+
+
+class Browser:
+    """Headless Chromium with a fresh profile, its language set to `language`."""
+
+    def __init__(self, language):
+        self._profile = tempfile.mkdtemp(prefix="pyramide-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--window-size=800,600", f"--user-data-dir={self._profile}", f"--lang={language}"):
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+    def grant_clipboard(self, origin):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": origin.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
+        })
+
+    def open(self, url, timeout=20):
+        """Loads the page and waits until the calculator answers."""
+        self.driver.get(url)
+        self.wait_ready(timeout)
+
+    def wait_ready(self, timeout=20):
+        WebDriverWait(self.driver, timeout).until(
+            lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
+
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def quit(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
+        shutil.rmtree(self._profile, ignore_errors=True)

@@ -1,0 +1,224 @@
+# SPDX-License-Identifier: MIT
+# The page in headless Chromium: results under two languages, the error dialog and its answers,
+# typed markup, the keyboard, copying from the table, and computing offline.
+# Usage: page_test.py SITE_FOLDER [unittest options]
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+from browser import Browser, SiteServer
+
+SITE = None
+TEXT_LINES = ["Press OK to ignore and risk data corruption.", "Press Cancel to kill the program."]
+
+
+class PageTest(unittest.TestCase):
+    language = "de-DE"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE)
+        cls.browser = Browser(cls.language)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.browser.open(self.server.url)
+
+    # --- helpers ---
+
+    def type_into(self, field_id, text):
+        field = self.browser.element(field_id)
+        field.click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
+        if text:
+            field.send_keys(text)
+        else:
+            field.send_keys(Keys.DELETE)
+
+    def calculate(self, edge, height):
+        self.type_into("e_kante", edge)
+        self.type_into("e_hoehe", height)
+        self.browser.element("b_berechnen").click()
+
+    def solutions(self):
+        return [self.browser.element(f"c1{row}").text for row in range(1, 6)]
+
+    def active_id(self):
+        return self.driver.execute_script("return document.activeElement && document.activeElement.id")
+
+    def wait_for(self, script, timeout=10):
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
+
+    def wait_dialog_open(self):
+        self.wait_for("return document.getElementById('error_box').open")
+
+    def dialog_text(self):
+        return self.driver.execute_script("return document.getElementById('error_text').textContent")
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def ended(self):
+        return self.driver.execute_script(
+            "return !document.getElementById('ended').hidden && document.getElementById('window').hidden")
+
+
+class GermanPage(PageTest):
+    def test_start(self):
+        self.assertEqual(self.driver.title, "Pyramidenberechnung")
+        labels = [self.browser.element(f"c0{row}").text for row in range(0, 6)]
+        self.assertEqual(labels, ["Gesucht:", "Grundfläche", "Seitenfläche", "Mantelfläche", "Oberfläche",
+                                  "Volumen"])
+        self.assertEqual(self.browser.element("c10").text, "Lösung:")
+        self.assertEqual(self.solutions(), [""] * 5)
+        self.assertEqual(self.browser.element("c01").get_attribute("title"), "Grundfläche: G = a²")
+        self.assertEqual(self.active_id(), "e_hoehe")
+        self.assertTrue(self.driver.execute_script(
+            "const f = document.activeElement; return f.selectionStart === 0 && f.selectionEnd === f.value.length"))
+
+    def test_edge_6_height_4(self):
+        self.calculate("6", "4")
+        self.assertEqual(self.solutions(), ["36,00", "15,00", "60,00", "96,00", "48,00"])
+        self.assertEqual(self.browser.element("c12").get_attribute("title"), "hₐ = 5,00")
+
+    def test_grouping_and_decimal_comma(self):
+        self.calculate("100", "2,5")
+        self.assertEqual(self.solutions()[0], "10.000,00")
+
+    def test_error_texts(self):
+        for edge, first_line in (("abc", '"abc" is an invalid float.'), ("", '"" is an invalid float.'),
+                                 ("1e39", "Floating point overflow."), ("2.5", '"2.5" is an invalid float.')):
+            with self.subTest(edge=edge):
+                self.browser.open(self.server.url)
+                self.calculate(edge, "1")
+                self.wait_dialog_open()
+                self.assertEqual(self.dialog_text(), "\n".join([first_line, ""] + TEXT_LINES))
+                self.assertEqual(self.browser.element("error_caption").text, "pyramide")
+                self.assertEqual(self.active_id(), "error_ok")
+
+    def test_ok_returns_with_focus_and_nothing_written(self):
+        self.calculate("6", "4")
+        self.type_into("e_kante", "abc")
+        button = self.browser.element("b_berechnen")
+        button.send_keys(Keys.ENTER)
+        self.wait_dialog_open()
+        self.press(Keys.ENTER)  # OK is the default
+        self.wait_for("return !document.getElementById('error_box').open")
+        self.assertEqual(self.active_id(), "b_berechnen")
+        self.assertEqual(self.solutions(), ["36,00", "15,00", "60,00", "96,00", "48,00"])
+        self.assertFalse(self.ended())
+        button.send_keys(Keys.ENTER)  # the page still answers
+        self.wait_dialog_open()
+
+    def test_cancel_and_escape_end_the_program(self):
+        for answer in ("cancel", "escape"):
+            with self.subTest(answer=answer):
+                self.browser.open(self.server.url)
+                self.calculate("abc", "1")
+                self.wait_dialog_open()
+                if answer == "cancel":
+                    self.browser.element("error_cancel").click()
+                else:
+                    self.press(Keys.ESCAPE)
+                self.wait_for("return !document.getElementById('ended').hidden")
+                self.assertTrue(self.ended())
+                self.assertFalse(self.driver.execute_script("return document.getElementById('error_box').open"))
+        self.browser.element("restart").click()
+        self.wait_for("return !document.getElementById('window').hidden")
+        self.calculate("12", "1")
+        self.assertEqual(self.solutions()[0], "144,00")
+
+    def test_close_ends_the_program(self):
+        self.browser.element("BitBtn1").click()
+        self.assertTrue(self.ended())
+        self.browser.element("restart").click()
+        self.type_into("e_kante", "1")
+        self.chord(Keys.ALT, "c")
+        self.assertTrue(self.ended())
+
+    def test_typed_markup_stays_text(self):
+        markup = '<img src=x onerror="window.pwned=1">'
+        self.calculate(markup, "1")
+        self.wait_dialog_open()
+        self.assertTrue(self.dialog_text().startswith(f'"{markup}" is an invalid float.'))
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#error_box img').length"), 0)
+        self.assertIsNone(self.driver.execute_script("return window.pwned"))
+
+    def test_tab_order_wraps_at_both_ends(self):
+        order = ["e_hoehe", "e_kante", "b_berechnen", "BitBtn1", "t_ausgabe"]
+        self.assertEqual(self.active_id(), "e_hoehe")
+        seen = []
+        for _ in order:
+            self.press(Keys.TAB)
+            seen.append(self.active_id())
+        self.assertEqual(seen, order[1:] + order[:1])
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.active_id(), "t_ausgabe")
+
+    def test_enter_in_a_field_selects_and_computes_nothing(self):
+        self.type_into("e_kante", "12")
+        self.press(Keys.ENTER)
+        self.assertEqual(self.solutions()[0], "")
+        self.assertTrue(self.driver.execute_script(
+            "const f = document.activeElement; return f.id === 'e_kante' && f.selectionEnd - f.selectionStart === 2"))
+        self.press(Keys.TAB, Keys.ENTER)  # on "Berechnen"
+        self.assertEqual(self.solutions()[0], "144,00")
+
+    def test_ctrl_c_copies_the_selected_cells(self):
+        self.browser.grant_clipboard(self.server.url)
+        self.calculate("6", "4")
+        self.browser.element("t_ausgabe").click()
+        read = "return await navigator.clipboard.readText()"
+        ActionChains(self.driver).move_to_element(self.browser.element("c11")).click().perform()
+        self.chord(Keys.CONTROL, "c")
+        self.assertEqual(self.driver.execute_script(read), "36,00\r\n")
+        self.chord(Keys.SHIFT, Keys.PAGE_DOWN)
+        self.chord(Keys.CONTROL, "c")
+        self.assertEqual(self.driver.execute_script(read), "36,00\r\n15,00\r\n60,00\r\n96,00\r\n48,00\r\n")
+
+
+class EnglishPage(PageTest):
+    language = "en-US"
+
+    def test_point_forms(self):
+        self.calculate("6", "4")
+        self.assertEqual(self.solutions(), ["36.00", "15.00", "60.00", "96.00", "48.00"])
+        self.calculate("100", "2.5")
+        self.assertEqual(self.solutions()[0], "10,000.00")
+
+
+class FrenchPage(PageTest):
+    language = "fr-FR"
+
+    def test_separator_of_several_bytes(self):
+        self.calculate("100", "1")  # the narrow no-break space U+202F takes three bytes in UTF-8
+        self.assertEqual(self.solutions()[0], "10\u202f000,00")
+
+
+class OfflinePage(PageTest):
+    def test_computes_after_the_network_is_gone(self):
+        # The worker takes over the page once it has cached the files.
+        self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
+        self.server.stop()
+        try:
+            self.browser.open(self.server.url)
+            self.calculate("6", "4")
+            self.assertEqual(self.solutions()[0], "36,00")
+        finally:
+            type(self).server = SiteServer(SITE)  # tearDownClass stops one
+
+
+if __name__ == "__main__":
+    SITE = sys.argv.pop(1)
+    unittest.main()
