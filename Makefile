@@ -20,6 +20,12 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 
+# The plain build: no preset, GCC, Release, with the flags Debian's packaging adds, as a
+# packager would build it; it is also what `make package` packs.
+PLAIN_DIR   := build/plain
+VERSION     := $(shell sed -n 's/^project.pyramide VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+DEB         := $(PLAIN_DIR)/pyramide_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null).deb
+
 # The web page's static folder, and the port `make web-run` serves it on.
 WEB_SITE := build/web/src/web/site
 WEB_PORT ?= 8000
@@ -27,7 +33,8 @@ WEB_PORT ?= 8000
 export NODE_PATH := /usr/share/nodejs
 SYSTEM_PYTHON := /usr/bin/python3
 
-.PHONY: all deps locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows bench-windows-startup web web-run web-test web-bench clean
+.PHONY: all deps locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows \
+        bench-windows-startup web web-run web-test web-bench plain plain-test package package-test clean
 
 all: build
 
@@ -81,6 +88,8 @@ test: locales build
 	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory plain-test
+	$(MAKE) --no-print-directory package-test
 
 # The Windows program, cross-built: build/windows/src/win32/pyramide.exe.
 windows: deps
@@ -150,6 +159,26 @@ bench-windows: deps
 # Start-up and memory of pyramide.exe under Wine against a bare Win32 window and the Qt program.
 bench-windows-startup: build windows
 	./bench/run_bench_windows build/windows build/$(PRESET)
+
+plain: deps
+	CXX=g++ cmake -S . -B $(PLAIN_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PLAIN_DIR) -j $(JOBS)
+
+# The whole suite on the plain build.
+plain-test: locales plain
+	cd $(PLAIN_DIR) && ctest -j $(JOBS) --output-on-failure
+
+# The Debian package, checked by lintian.
+package: plain
+	cd $(PLAIN_DIR) && cpack -G DEB
+	lintian --fail-on error,warning --display-info $(DEB)
+
+# Installs the package with apt-get, starts it from PATH, removes it again (needs root).
+package-test: package
+	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
+
 # The conversions natively against WebAssembly under node, and the page's first visit.
 web-bench: deps locales
 	cmake --preset bench

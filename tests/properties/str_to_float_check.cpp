@@ -50,10 +50,16 @@ Actual Convert(std::string_view text, const calculation::TFormatSettings& settin
     // Anything else propagates: a fuzzer reports it as a crash, which it is.
 }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...) here.
+std::string InvalidFloatMessage(std::string_view text) {
+    std::string message = "\"";
+    message.append(text).append("\" is an invalid float");
+    return message;
+}
+
 std::optional<std::string> CompareMessage(const Actual& actual, std::string_view text) {
-    const std::string expected = actual.outcome == Outcome::Overflow
-                                     ? std::string("Floating point overflow")
-                                     : "\"" + std::string(text) + "\" is an invalid float";
+    const std::string expected =
+        actual.outcome == Outcome::Overflow ? "Floating point overflow" : InvalidFloatMessage(text);
     if (actual.message == expected)
         return std::nullopt;
     return "message \"" + actual.message + "\", expected \"" + expected + "\"";

@@ -1,0 +1,26 @@
+# `cpack -G DEB` (make package): pyramide_<version>_<arch>.deb from the install rules, its
+# dependencies found by dpkg-shlibdeps in the binary.
+set(CPACK_GENERATOR DEB)
+# Values reach cpack as written, quotes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME pyramide)
+set(CPACK_PACKAGE_VENDOR "The Pyramide authors")
+set(CPACK_PACKAGE_CONTACT ${PYRAMIDE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German calculator for a right square pyramid")
+# Read here: cpack would escape the quotes of a description file for XML.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Directories the install creates are 0755 whatever the packager's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's texts are set in Arial; Liberation Sans has its metrics.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+include(CPack)
