@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -127,14 +128,32 @@ std::string SimpleNumberText(std::mt19937_64& random) {
     return text;
 }
 
+// emscripten's library has no std::bit_cast.
+std::uint64_t DoubleBits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The standard library's exact reading; emscripten's lacks it for doubles, and its C
+// library's strtod rounds correctly as well.
+double ReferenceReading(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    return std::strtod(text.c_str(), nullptr);
+#else
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+#endif
+}
+
 // Both readings round correctly, so they agree to the bit, on every platform alike.
 TEST(StrToFloat, OnePassReadingAgreesWithFromChars) {
     std::mt19937_64 random(2026);
     for (int i = 0; i < 20000; ++i) {
         const std::string text = SimpleNumberText(random);
-        double expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(StrToFloat(text, kEnglish)), std::bit_cast<std::uint64_t>(expected))
+        const double expected = ReferenceReading(text);
+        ASSERT_EQ(DoubleBits(StrToFloat(text, kEnglish)), DoubleBits(expected))
             << text;
     }
 }
