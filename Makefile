@@ -10,7 +10,7 @@ DEBS := cmake g++ make pkg-config \
         desktop-file-utils appstream xvfb xdotool \
         clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev \
         g++-mingw-w64-x86-64-posix wine wine64 openbox x11-utils xclip \
-        icoutils librsvg2-bin imagemagick msitools python3 \
+        icoutils librsvg2-bin imagemagick msitools wixl python3 \
         dpkg-dev fakeroot file lintian \
         emscripten chromium chromium-driver python3-selenium
 # Locales the tests read their separators from.
@@ -25,6 +25,7 @@ FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
 PLAIN_DIR   := build/plain
 VERSION     := $(shell sed -n 's/^project.pyramide VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DEB         := $(PLAIN_DIR)/pyramide_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null).deb
+MSI         := build/windows/pyramide-$(VERSION)-x64.msi
 
 # The web page's static folder, and the port `make web-run` serves it on.
 WEB_SITE := build/web/src/web/site
@@ -97,7 +98,7 @@ windows: deps
 	cmake --build --preset windows -j $(JOBS)
 
 # The Windows suites under Wine: the core's and the rules' tests, with a Wine prefix of their
-# own in build/windows, and the black-box tests of pyramide.exe in Xvfb.
+# own in build/windows, the black-box tests of pyramide.exe in Xvfb, and the installer's.
 windows-test: locales windows
 	ctest --preset windows -j $(JOBS)
 
@@ -170,10 +171,13 @@ plain: deps
 plain-test: locales plain
 	cd $(PLAIN_DIR) && ctest -j $(JOBS) --output-on-failure
 
-# The Debian package, checked by lintian.
-package: plain
+# The Debian package, checked by lintian, and the Windows installer (built with the Windows
+# program; `make windows-test` installs and removes it under Wine).
+package: plain windows
 	cd $(PLAIN_DIR) && cpack -G DEB
 	lintian --fail-on error,warning --display-info $(DEB)
+	@echo "Debian package: $(DEB)"
+	@echo "Windows installer: $(MSI)"
 
 # Installs the package with apt-get, starts it from PATH, removes it again (needs root).
 package-test: package

@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 # Values reach cpack as written, quotes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME pyramide)
-set(CPACK_PACKAGE_VENDOR "The Pyramide authors")
+set(CPACK_PACKAGE_VENDOR ${PYRAMIDE_PUBLISHER})
 set(CPACK_PACKAGE_CONTACT ${PYRAMIDE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German calculator for a right square pyramid")
 # Read here: cpack would escape the quotes of a description file for XML.

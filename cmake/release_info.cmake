@@ -2,6 +2,9 @@
 # changelog, the manual page and the AppStream metainfo agree. Sets PYRAMIDE_RELEASE_DATE.
 set(PYRAMIDE_MAINTAINER "Pyramide maintainers <maintainers@users.noreply.c-seed-8dec6f0d.example>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")
+# Named as the vendor of the Debian package, the publisher of the Windows installer and the
+# company in the Windows program's version information.
+set(PYRAMIDE_PUBLISHER "The Pyramide authors")
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.in signature REGEX "^ -- " LIMIT_COUNT 1)
 if(NOT signature MATCHES ", ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")

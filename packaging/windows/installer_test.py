@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# The Windows installer as a user meets it, under Wine in the X server of DISPLAY: installs it
+# into a Wine prefix made for this run, checks the program, the Start-menu shortcut and the
+# installed-programs entry, starts the installed program and closes it (exit code 0), then
+# uninstalls it and checks that nothing of it is left.
+# Usage: installer_test.py MSI PYRAMIDE_EXE VERSION PUBLISHER PREFIX
+import filecmp
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import time
+
+SECONDS = 60
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(*command, env, check_status=True):
+    result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace",
+                            timeout=SECONDS)
+    if check_status and result.returncode != 0:
+        raise Failure(f"{' '.join(command)} ended with {result.returncode}: {result.stderr.strip()}")
+    return result
+
+
+def files_below(root):
+    return {str(p.relative_to(root)) for p in root.rglob("*")}
+
+
+def installed_entry(env):
+    """The installed-programs entry named Pyramide, as {value name: data}, or None."""
+    listing = run("wine", "reg", "query", UNINSTALL_KEY, "/s", env=env, check_status=False).stdout
+    for block in listing.replace("\r", "").split("\n\n"):
+        values = {}
+        for line in block.splitlines()[1:]:
+            parts = line.strip().split(None, 2)
+            if len(parts) == 3 and parts[1].startswith("REG_"):
+                values[parts[0]] = parts[2]
+            elif len(parts) == 2 and parts[1].startswith("REG_"):
+                values[parts[0]] = ""
+        if values.get("DisplayName") == "Pyramide":
+            return values
+    return None
+
+
+def start_menu_shortcuts(drive):
+    # Wine puts the shortcut of a per-machine install into the user's menu, Windows into the
+    # common one: either counts.
+    menus = [drive / "ProgramData/Microsoft/Windows/Start Menu/Programs",
+             *drive.glob("users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")]
+    return [menu / "Pyramide.lnk" for menu in menus if (menu / "Pyramide.lnk").exists()]
+
+
+def wait_for_window(process):
+    deadline = time.monotonic() + SECONDS
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pyramidenberechnung$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        check(process.poll() is None, f"the installed program ended with {process.returncode} before its window")
+        time.sleep(0.1)
+    raise Failure("the installed program's window never mapped")
+
+
+def wait_for_window_manager():
+    # It is up once it names itself on the root window.
+    deadline = time.monotonic() + SECONDS
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+        if "window id" in found.stdout:
+            return
+        time.sleep(0.1)
+    raise Failure("the window manager did not start")
+
+
+def start_and_close(program, env, screenshot):
+    window_manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+    try:
+        wait_for_window_manager()
+        process = subprocess.Popen(["wine", program], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            window = wait_for_window(process)
+            time.sleep(0.5)
+            subprocess.run(["import", "-window", "root", screenshot], check=False)
+            # The title bar's close box, as the window manager asks for it.
+            subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"],
+                           check=False, timeout=SECONDS)
+            status = process.wait(timeout=SECONDS)
+        finally:
+            if process.poll() is None:
+                process.kill()
+        check(status == 0, f"the installed program ended with {status} after its window was closed, expected 0")
+    finally:
+        window_manager.terminate()
+        window_manager.wait()
+
+
+def main(msi, program, version, publisher, prefix):
+    prefix = pathlib.Path(prefix).resolve()
+    shutil.rmtree(prefix, ignore_errors=True)
+    env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+    try:
+        install_run_and_remove(msi, program, version, publisher, env, prefix)
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+
+
+def install_run_and_remove(msi, program, version, publisher, env, prefix):
+    run("wineboot", "-i", env=env)
+    run("wineserver", "-w", env=env)
+    drive = prefix / "drive_c"
+    before = files_below(drive)
+
+    run("wine", "msiexec", "/i", msi, "/qn", env=env)
+    installed = drive / "Program Files/Pyramide/pyramide.exe"
+    check(installed.is_file(), f"no {installed} after the install")
+    check(filecmp.cmp(installed, program, shallow=False), "the installed program differs from the built one")
+    shortcuts = start_menu_shortcuts(drive)
+    check(len(shortcuts) == 1, f"expected one Start-menu shortcut Pyramide.lnk, found {shortcuts}")
+    link = shortcuts[0].read_bytes()
+    check(b"pyramide.exe" in link.lower() or "pyramide.exe".encode("utf-16-le") in link.lower(),
+          "the shortcut does not lead to pyramide.exe")
+    entry = installed_entry(env)
+    check(entry is not None, "no installed-programs entry named Pyramide")
+    check(entry.get("DisplayVersion") == version, f"installed-programs version {entry.get('DisplayVersion')!r}")
+    check(entry.get("Publisher") == publisher, f"installed-programs publisher {entry.get('Publisher')!r}")
+    # The list and the shortcut show the icon the installer keeps in its own cache.
+    check(any((drive / "windows/Installer").glob("*/pyramide.ico")), "the installer kept no icon for the entry")
+    check(entry.get("InstallLocation", "").rstrip("\\").lower().endswith(r"program files\pyramide"),
+          f"install location {entry.get('InstallLocation')!r}")
+
+    start_and_close(installed, env, str(prefix.parent / "installed-window.png"))
+
+    run("wine", "msiexec", "/x", msi, "/qn", env=env)
+    run("wineserver", "-w", env=env)
+    check(installed_entry(env) is None, "the installed-programs entry is left after the uninstall")
+    check(not start_menu_shortcuts(drive), "the Start-menu shortcut is left after the uninstall")
+    # Whatever is new is the install's leftover, but for scratch space and the Windows
+    # Installer's own cache folder (which Windows always has; Wine makes it on first use).
+    left = sorted(path for path in files_below(drive) - before
+                  if path.lower() != "windows/installer"
+                  and not path.lower().startswith(("windows/temp", "windows/logs"))
+                  and "appdata/local/temp" not in path.lower())
+    check(not left, f"left after the uninstall: {left}")
+    registry = run("wine", "reg", "query", r"HKCU\Software\Pyramide", env=env, check_status=False)
+    check(registry.returncode != 0, "HKCU\\Software\\Pyramide is left after the uninstall")
+    print("installer_test: installed, started, closed with exit code 0, and removed without a trace")
+
+
+if __name__ == "__main__":
+    try:
+        main(*sys.argv[1:])
+    except (Failure, subprocess.TimeoutExpired) as error:
+        print(f"installer_test: {error}", file=sys.stderr)
+        sys.exit(1)
