@@ -22,6 +22,8 @@ bool TwoDecimalHalfRoundsUp(unsigned keptDecimals);
 
 // Appends the digits grouped by three with `separator`; none when it is empty or NUL.
 void AppendGrouped(std::string& out, std::string_view digits, const std::string& separator);
+// The bytes AppendGrouped appends for `digitCount` digits.
+std::size_t GroupedSize(std::size_t digitCount, const std::string& separator);
 
 // Appends "1,234567890E+40": the first ten of `digits` and the power of ten, at least two
 // digits of it.

@@ -136,11 +136,11 @@ std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TF
     // Integer digits: `scaled` without its decimals, then the zeros of a coarser unit.
     std::memset(end, '0', static_cast<std::size_t>(std::max(0, rounded.unit)));
     const int integerDigits = count + rounded.unit;
+    const bool minus = negative && rounded.scaled != 0;
     std::string out;
-    out.reserve(48);
-    if (negative && rounded.scaled != 0)
-        out += '-';
     if (integerDigits >= kFirstExponentFormDigits) {
+        if (minus)
+            out += '-';
         AppendExponentForm(out, std::string_view(begin, kSignificantDigits),
                            static_cast<std::size_t>(integerDigits - 1), settings);
         return out;
@@ -152,6 +152,12 @@ std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TF
         ++count;
     }
     const auto shownInteger = static_cast<std::size_t>(count - decimalsKept + std::max(0, rounded.unit));
+    // One allocation at most: a short text stays in the string itself, a long one is made
+    // at its full size (allocation is dear on some systems' heaps).
+    out.reserve((minus ? 1 : 0) + GroupedSize(shownInteger, settings.ThousandSeparator) +
+                settings.DecimalSeparator.size() + kDecimals);
+    if (minus)
+        out += '-';
     AppendGrouped(out, std::string_view(begin, shownInteger), settings.ThousandSeparator);
     out += settings.DecimalSeparator;
     out.append(begin + (count - decimalsKept), static_cast<std::size_t>(decimalsKept));
