@@ -186,9 +186,9 @@ package-test: package
 # The conversions natively against WebAssembly under node, and the page's first visit.
 web-bench: deps locales
 	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS) --target conversion_timing
+	cmake --build --preset bench -j $(JOBS) --target number_text_timing
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target conversion_timing web_page
+	cmake --build --preset web -j $(JOBS) --target number_text_timing web_page
 	./bench/run_web_bench build/bench build/web
 
 clean:

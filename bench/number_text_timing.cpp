@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// StrToFloat and FloatToStrF timed with a plain clock over the benchmark inputs: one program
-// for the Linux and the Windows build alike, so the two can be compared side by side.
-// Prints one line per conversion set: its name, the median of the repetitions in million
-// conversions per second, and a fingerprint of the inputs and the results.
+// StrToFloat and FloatToStrF timed with a plain clock over the benchmark inputs, with nothing
+// but the standard library: one program for the Linux, the Windows and the WebAssembly build
+// alike, so that any two can be compared side by side.
+// Prints one line per conversion set, TAB-separated: "Function/inputs", the median of the
+// repetitions in million conversions per second, and a fingerprint of the inputs and the
+// results.
 #include "bench_inputs.h"
 
 #include "calculation/fp_policy.h"

@@ -14,6 +14,7 @@ var PyramidePage = (() => {
   // The table's moves, numbered as the calculator numbers them.
   const MOVE = {Up: 0, Down: 1, PageUp: 2, PageDown: 3, FirstRow: 4, LastRow: 5,
                 Left: 6, Right: 7, RowStart: 8, RowEnd: 9};
+  const PRIMARY_BUTTON = 0;
   const WHEEL_NOTCH = 120;
   const PIXELS_PER_NOTCH = 100;
   const LINES_PER_NOTCH = 3;
@@ -25,7 +26,7 @@ var PyramidePage = (() => {
   let reporting = false;     // a report waits for the dialog's answer
   let selectOnRelease = null; // the field a click entered, until the button is released
   let restoringFocus = false;
-  let dragging = false;
+  let dragPointer = null;     // the pointer whose press on the table drags, while it does
 
   // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
 
@@ -33,18 +34,32 @@ var PyramidePage = (() => {
     return decoder.decode(HEAPU8.subarray(pointer, pointer + size));
   }
 
-  // Calls `name` with each text as a (pointer, length) pair in the module's memory.
-  async function callWithTexts(name, texts, async) {
+  // The module's memory had no room for the texts of a call.
+  class OutOfMemory extends Error {}
+
+  // Calls `name` with numbers and resolves to its answer. Any call may wait for the error
+  // dialog (an error that escapes it is reported), so every call is an asynchronous one.
+  function call(name, ...args) {
+    return ccall(name, 'number', args.map(() => 'number'), args, {async: true});
+  }
+
+  // Calls `name` with each text as a (pointer, length) pair in the module's memory; rejects
+  // with OutOfMemory, calling nothing, when the texts find no room.
+  async function callWithTexts(name, texts) {
     const encoded = texts.map((text) => encoder.encode(text));
-    const pointers = encoded.map((bytes) => {
-      const pointer = _malloc(Math.max(bytes.length, 1));
-      HEAPU8.set(bytes, pointer);
-      return pointer;
-    });
-    const args = [];
-    pointers.forEach((pointer, i) => args.push(pointer, encoded[i].length));
+    const pointers = [];
     try {
-      return await ccall(name, null, args.map(() => 'number'), args, {async});
+      for (const bytes of encoded) {
+        const pointer = _malloc(Math.max(bytes.length, 1));
+        if (!pointer)
+          throw new OutOfMemory(`no room for ${bytes.length} bytes`);
+        pointers.push(pointer);
+        // Read after _malloc: a grown memory comes with a new HEAPU8.
+        HEAPU8.set(bytes, pointer);
+      }
+      const args = [];
+      pointers.forEach((pointer, i) => args.push(pointer, encoded[i].length));
+      return await call(name, ...args);
     } finally {
       pointers.forEach((pointer) => _free(pointer));
     }
@@ -122,8 +137,21 @@ var PyramidePage = (() => {
     }
   }
 
+  // Forgets the drag and hands its pointer back; true if there was one.
+  function dropDrag() {
+    if (dragPointer === null)
+      return false;
+    const table = byId('t_ausgabe');
+    const pointer = dragPointer;
+    dragPointer = null;
+    if (table.hasPointerCapture(pointer))
+      table.releasePointerCapture(pointer);
+    return true;
+  }
+
+  // The calculator has ended the drag itself (an error is being reported).
   function releasePointerCapture() {
-    dragging = false;
+    dropDrag();
   }
 
   function writeClipboard(text) {
@@ -135,36 +163,70 @@ var PyramidePage = (() => {
 
   const canCall = () => !reporting && !byId('window').hidden;
 
-  function start() {
+  // A segment of the address as the server names the file: "f%C3%BCr%20alle" is "für alle".
+  // A malformed escape ("100%zz") stays as it is.
+  function decodedSegment(segment) {
+    try {
+      return decodeURIComponent(segment);
+    } catch (error) {
+      if (error instanceof URIError)
+        return segment;
+      throw error;
+    }
+  }
+
+  // The script's path with every segment decoded; the calculator takes the title from it.
+  function programPath() {
+    return new URL(scriptUrl).pathname.split('/').map(decodedSegment).join('/');
+  }
+
+  async function start() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
     const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
-    const program = new URL(scriptUrl).pathname;
     for (const id of FIELDS)
       byId(id).value = '0';
     byId('ended').hidden = true;
     byId('window').hidden = false;
-    callWithTexts('pyramide_start', [program, part('decimal'), part('group')], false);
-    const first = byId(TAB_ORDER[0]);
-    first.focus();
-    first.select();
+    let running = 0;
+    try {
+      // An error in the set-up is reported before the window takes the focus.
+      running = await callWithTexts('pyramide_start', [programPath(), part('decimal'), part('group')]);
+    } catch (error) {
+      if (!(error instanceof OutOfMemory))
+        throw error;
+      console.error(`pyramide: out of memory at start (${error.message})`);
+    }
+    if (running) {
+      const first = byId(TAB_ORDER[0]);
+      first.focus();
+      first.select();
+    } else {
+      showEnded();
+    }
     document.body.dataset.ready = 'true';
   }
 
-  function calculate() {
+  async function calculate() {
     if (!canCall())
-      return Promise.resolve();
-    return callWithTexts('pyramide_calculate', [byId('e_kante').value, byId('e_hoehe').value], true);
+      return;
+    try {
+      await callWithTexts('pyramide_calculate', [byId('e_kante').value, byId('e_hoehe').value]);
+    } catch (error) {
+      if (!(error instanceof OutOfMemory))
+        throw error;
+      // Reported as the calculator reports memory running out.
+      await call('pyramide_out_of_memory');
+    }
   }
 
   function close() {
     if (canCall())
-      ccall('pyramide_close', null, [], []);
+      call('pyramide_close');
   }
 
+  // Resolves to the calculator's answer, or 0 while it cannot be called.
   function gridCall(name, ...args) {
-    if (canCall())
-      return ccall(name, 'number', args.map(() => 'number'), args);
-    return 0;
+    return canCall() ? call(name, ...args) : Promise.resolve(0);
   }
 
   // --- events ---
@@ -300,26 +362,75 @@ var PyramidePage = (() => {
     return [index(x, widths), index(y, heights)];
   }
 
-  function onGridPointerDown(event) {
-    if (event.button !== 0 || !canCall())
+  function endDrag() {
+    if (dropDrag())
+      gridCall('pyramide_grid_release');
+  }
+
+  // The bit of `buttons` that stands for `button` (the secondary and the middle one swap).
+  const buttonBit = (button) => ({1: 4, 2: 2}[button] || 1 << button);
+
+  // Only the primary button takes part; a press of any other ends a drag.
+  async function onGridPress(event) {
+    if (event.button !== PRIMARY_BUTTON) {
+      endDrag();
       return;
+    }
+    if (!canCall())
+      return;
+    event.preventDefault();
     const table = byId('t_ausgabe');
     table.focus();
+    dropDrag();
     const [column, row] = cellAt(event);
-    dragging = gridCall('pyramide_grid_press', column, row, event.shiftKey ? 1 : 0) !== 0;
-    if (dragging)
-      table.setPointerCapture(event.pointerId);
-    event.preventDefault();
+    const pointer = event.pointerId;
+    const tookPart = await gridCall('pyramide_grid_press', column, row, event.shiftKey ? 1 : 0);
+    if (!tookPart || !canCall())
+      return;
+    try {
+      table.setPointerCapture(pointer);
+    } catch (error) {
+      return; // the pointer is gone already
+    }
+    dragPointer = pointer;
+  }
+
+  function onGridRelease(event) {
+    if (event.button === PRIMARY_BUTTON)
+      endDrag();
+  }
+
+  // The browser tells of the first button pressed and the last released by pointerdown and
+  // pointerup; a button pressed or released while another is held comes as a pointermove
+  // with `button` set.
+  function onGridPointerDown(event) {
+    onGridPress(event);
   }
 
   function onGridPointerMove(event) {
-    if (dragging)
+    if (event.button >= 0) {
+      if (event.buttons & buttonBit(event.button))
+        onGridPress(event);
+      else
+        onGridRelease(event);
+      return;
+    }
+    if (event.pointerId !== dragPointer)
+      return;
+    if (event.buttons & buttonBit(PRIMARY_BUTTON))
       gridCall('pyramide_grid_drag', ...cellAt(event));
+    else
+      endDrag(); // released where no event told of it
   }
 
-  function onGridPointerUp() {
-    dragging = false;
-    gridCall('pyramide_grid_release');
+  function onGridPointerUp(event) {
+    onGridRelease(event);
+  }
+
+  // The pointer cancelled by the browser, or its capture taken away: the drag is over.
+  function onGridPointerLost(event) {
+    if (event.pointerId === dragPointer)
+      endDrag();
   }
 
   function onGridWheel(event) {
@@ -354,7 +465,8 @@ var PyramidePage = (() => {
     table.addEventListener('pointerdown', onGridPointerDown);
     table.addEventListener('pointermove', onGridPointerMove);
     table.addEventListener('pointerup', onGridPointerUp);
-    table.addEventListener('pointercancel', onGridPointerUp);
+    table.addEventListener('pointercancel', onGridPointerLost);
+    table.addEventListener('lostpointercapture', onGridPointerLost);
     table.addEventListener('wheel', onGridWheel, {passive: false});
     byId('error_ok').addEventListener('click', () => byId('error_box').close('ok'));
     byId('error_cancel').addEventListener('click', () => byId('error_box').close('cancel'));

@@ -8,6 +8,7 @@
 #include "shell/result_grid_model.h"
 #include "web/web_result_grid.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ public:
     void Copy() const;
 
     bool Ended() const { return terminated_; }
+
+    // Report entry for an error that escaped a call from the page's script; may wait for the
+    // dialog's answer. Never throws.
+    void Report(std::exception_ptr error) noexcept { report_.Report(error); }
 
 private:
     // ReportHost

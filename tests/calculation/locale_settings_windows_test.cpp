@@ -108,6 +108,8 @@ void PrintTo(const OverrideCase& c, std::ostream* out) { *out << c.name; }
 class WindowsLocaleOverride : public ::testing::TestWithParam<OverrideCase> {
 protected:
     void SetUp() override {
+        // The entry not changed is expected German.
+        ASSERT_EQ(UserDefaultLocaleName(), "de-DE") << "CTest runs this under LC_ALL=de_DE.UTF-8";
         for (LCTYPE type : {LOCALE_SDECIMAL, LOCALE_STHOUSAND})
             ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, saved_[Index(type)].data(), 16), 0);
     }
@@ -123,8 +125,9 @@ private:
 
 TEST_P(WindowsLocaleOverride, UsersOwnChangeCounts) {
     const OverrideCase& c = GetParam();
-    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, c.entry, c.value.c_str()))
-        GTEST_SKIP() << "this system refuses such an entry";
+    // Wine keeps whatever it is given; a refused entry would leave nothing to check.
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, c.entry, c.value.c_str()))
+        << "the user's settings refused the entry, error " << GetLastError();
     const TFormatSettings settings = ReadFormatSettings("");
     EXPECT_EQ(settings.DecimalSeparator, c.decimal);
     EXPECT_EQ(settings.ThousandSeparator, c.thousands);

@@ -1,11 +1,18 @@
 # SPDX-License-Identifier: MIT
 # The page in headless Chromium: results under two languages, the error dialog and its answers,
-# typed markup, the keyboard, copying from the table, and computing offline.
+# typed markup, the keyboard, copying from the table, dragging over it, memory running out,
+# the title taken from the script's address, computing offline, and a new version taking over.
 # Usage: page_test.py SITE_FOLDER [unittest options]
+import os
+import shutil
 import sys
+import tempfile
 import unittest
+import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -72,6 +79,18 @@ class PageTest(unittest.TestCase):
     def ended(self):
         return self.driver.execute_script(
             "return !document.getElementById('ended').hidden && document.getElementById('window').hidden")
+
+    def grid_state(self):
+        """The current cell and the selected cells of the table, by id."""
+        return self.driver.execute_script(
+            "const cells = [...document.querySelectorAll('#t_ausgabe .cell')];"
+            "return [cells.filter((c) => c.classList.contains('current')).map((c) => c.id),"
+            "        cells.filter((c) => c.getAttribute('aria-selected') === 'true').map((c) => c.id)];")
+
+    def pointer(self):
+        """A chain of mouse actions, sent by its `perform`."""
+        actions = ActionBuilder(self.driver)
+        return actions, actions.pointer_action
 
 
 class GermanPage(PageTest):
@@ -187,6 +206,119 @@ class GermanPage(PageTest):
         self.chord(Keys.CONTROL, "c")
         self.assertEqual(self.driver.execute_script(read), "36,00\r\n15,00\r\n60,00\r\n96,00\r\n48,00\r\n")
 
+    def test_a_drag_ends_with_a_second_button_or_a_lost_capture(self):
+        # The drag from (1,1) over (1,2) on to (1,4); the interruption comes on (1,2).
+        dragged_on = [["c14"], ["c11", "c12", "c13", "c14"]]
+        stopped_on = [["c12"], ["c11", "c12"]]
+        second_buttons = {"secondary button": MouseButton.RIGHT, "middle button": MouseButton.MIDDLE}
+        for interruption, expected in (("none", dragged_on), ("secondary button", stopped_on),
+                                       ("middle button", stopped_on), ("capture lost", stopped_on)):
+            with self.subTest(interruption=interruption):
+                self.browser.open(self.server.url)
+                self.calculate("6", "4")
+                if interruption == "capture lost":
+                    # Taken away once the pointer is over (1,2), after the page has seen it there.
+                    self.driver.execute_script("""
+                        const table = document.getElementById('t_ausgabe');
+                        table.addEventListener('pointermove', (event) => {
+                          const over = document.elementFromPoint(event.clientX, event.clientY);
+                          if (over && over.id === 'c12' && table.hasPointerCapture(event.pointerId))
+                            table.releasePointerCapture(event.pointerId);
+                        });""")
+                # One chain: the driver forgets which buttons are down from one chain to the next.
+                actions, mouse = self.pointer()
+                mouse.move_to(self.browser.element("c11")).pointer_down(MouseButton.LEFT)
+                mouse.move_to(self.browser.element("c12"))
+                second = second_buttons.get(interruption)
+                if second is not None:
+                    mouse.pointer_down(second)
+                mouse.move_to(self.browser.element("c14"))
+                if second is not None:
+                    mouse.pointer_up(second)
+                mouse.pointer_up(MouseButton.LEFT)
+                actions.perform()
+                self.assertEqual(self.grid_state(), expected)
+                # The table still takes a new press and drag.
+                actions, mouse = self.pointer()
+                mouse.move_to(self.browser.element("c15")).pointer_down(MouseButton.LEFT)
+                mouse.move_to(self.browser.element("c13")).pointer_up(MouseButton.LEFT)
+                actions.perform()
+                self.assertEqual(self.grid_state(), [["c13"], ["c13", "c14", "c15"]])
+
+    def test_texts_without_room_are_an_out_of_memory_error(self):
+        self.calculate("6", "4")
+        # The module's allocator is a global of the page's script; long texts find no room.
+        self.driver.execute_script(
+            "window.realMalloc = window._malloc;"
+            "window._malloc = (size) => size > 1000 ? 0 : window.realMalloc(size);")
+        self.driver.execute_script("document.getElementById('e_kante').value = '7'.repeat(5000)")
+        self.browser.element("b_berechnen").click()
+        self.wait_dialog_open()
+        self.assertEqual(self.dialog_text(), "\n".join(["std::bad_alloc.", ""] + TEXT_LINES))
+        self.browser.element("error_ok").click()
+        self.wait_for("return !document.getElementById('error_box').open")
+        self.assertEqual(self.solutions()[0], "36,00")
+        self.assertFalse(self.ended())
+        self.type_into("e_kante", "5")
+        self.browser.element("b_berechnen").click()
+        self.assertEqual(self.solutions()[0], "25,00")
+        # A start that cannot hand its texts over does not run.
+        self.driver.execute_script("window._malloc = () => 0")
+        self.browser.element("BitBtn1").click()
+        self.browser.element("restart").click()
+        self.assertTrue(self.ended())
+        self.driver.execute_script("window._malloc = window.realMalloc")
+        self.browser.element("restart").click()
+        self.wait_for("return !document.getElementById('window').hidden")
+        self.calculate("3", "1")
+        self.assertEqual(self.solutions()[0], "9,00")
+
+
+class TitledPage(PageTest):
+    """The page's files in folders of their own, the script under another name."""
+
+    # Folder, script file, the script's address in the page, the dialog's caption.
+    CASES = (
+        ("Pyramide für alle", "Rechner für Pyramiden.js", urllib.parse.quote("Rechner für Pyramiden.js"),
+         "Rechner für Pyramiden"),
+        ("kaputt%zz", "Grüße 100%.js", urllib.parse.quote("Grüße 100%.js"), "Grüße 100%"),
+        ("Pyramide", "Rechner%zz.js", "Rechner%zz.js", "Rechner%zz"),
+    )
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="pyramide-titled-")
+        with open(os.path.join(SITE, "index.html"), encoding="utf-8") as source:
+            page = source.read()
+        for folder, script, address, _ in cls.CASES:
+            target = os.path.join(cls.root, folder)
+            shutil.copytree(SITE, target)
+            shutil.copy(os.path.join(SITE, "pyramide.js"), os.path.join(target, script))
+            with open(os.path.join(target, "titled.html"), "w", encoding="utf-8") as out:
+                out.write(page.replace('src="pyramide.js"', f'src="{address}"'))
+        cls.server = SiteServer(cls.root)
+        cls.browser = Browser(cls.language)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def setUp(self):
+        pass
+
+    def test_caption_is_the_decoded_script_name(self):
+        for folder, script, _, caption in self.CASES:
+            with self.subTest(folder=folder, script=script):
+                # A malformed escape in the folder goes to the server as it is.
+                path = folder if "%zz" in folder else urllib.parse.quote(folder)
+                self.browser.open(f"{self.server.url}{path}/titled.html")
+                self.calculate("abc", "1")
+                self.wait_dialog_open()
+                self.assertEqual(self.browser.element("error_caption").text, caption)
+                self.assertEqual(self.driver.title, "Pyramidenberechnung")
+
 
 class EnglishPage(PageTest):
     language = "en-US"
@@ -217,6 +349,49 @@ class OfflinePage(PageTest):
             self.assertEqual(self.solutions()[0], "36,00")
         finally:
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
+
+
+class UpdatedPage(PageTest):
+    """A copy of the page that is rebuilt while a visitor has it cached."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="pyramide-updated-")
+        cls.site = os.path.join(cls.root, "site")
+        shutil.copytree(SITE, cls.site)
+        cls.server = SiteServer(cls.site)
+        cls.browser = Browser(cls.language)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def caches(self):
+        return self.driver.execute_script("return await caches.keys()")
+
+    def rewrite(self, name, old, new):
+        path = os.path.join(self.site, name)
+        with open(path, encoding="utf-8") as source:
+            text = source.read()
+        self.assertIn(old, text)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text.replace(old, new))
+
+    def test_a_new_version_replaces_the_cached_one(self):
+        self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
+        cached = self.caches()
+        self.assertEqual(len(cached), 1)
+        # The next build: a changed page, and so a worker with another cache name.
+        self.rewrite("index.html", '<main id="window"', '<main data-build="next" id="window"')
+        self.rewrite("sw.js", cached[0], "pyramide-next")
+        self.browser.open(self.server.url)  # still the cached version; it finds the new worker
+        self.wait_for("return (await caches.keys()).join() === 'pyramide-next'", timeout=20)
+        self.browser.open(self.server.url)
+        self.assertEqual(self.browser.element("window").get_attribute("data-build"), "next")
+        self.calculate("6", "4")
+        self.assertEqual(self.solutions()[0], "36,00")
 
 
 if __name__ == "__main__":
