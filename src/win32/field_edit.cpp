@@ -18,12 +18,12 @@ constexpr UINT_PTR kSubclassId = 1;
 LRESULT CALLBACK FieldSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR data);
 
-// The field's visits, kept as the subclass's reference data; null for any other control.
+// The field's visits, handed to the subclass as its reference data and kept as a property of
+// the window for FocusFromKeyboard; no other control has it.
+constexpr wchar_t kSelectionProperty[] = L"PyramideFieldSelection";
+
 shell::FieldSelection* SelectionOf(HWND control) {
-    DWORD_PTR data = 0;
-    if (!GetWindowSubclass(control, FieldSubclassProcedure, kSubclassId, &data))
-        return nullptr;
-    return reinterpret_cast<shell::FieldSelection*>(data);
+    return static_cast<shell::FieldSelection*>(GetPropW(control, kSelectionProperty));
 }
 
 void SelectAll(HWND edit) {
@@ -60,6 +60,7 @@ LRESULT HandleFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(edit, FieldSubclassProcedure, kSubclassId);
+        RemovePropW(edit, kSelectionProperty);
         delete &selection;
         break;
     default:
@@ -81,9 +82,14 @@ void MakeFieldEdit(HWND edit) {
     // No limit: the text is judged only when the command converts it.
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
     auto selection = std::make_unique<shell::FieldSelection>();
-    if (SetWindowSubclass(edit, FieldSubclassProcedure, kSubclassId,
-                          reinterpret_cast<DWORD_PTR>(selection.get())))
-        selection.release(); // freed with the window, on WM_NCDESTROY
+    if (!SetPropW(edit, kSelectionProperty, selection.get()))
+        return;
+    if (!SetWindowSubclass(edit, FieldSubclassProcedure, kSubclassId,
+                           reinterpret_cast<DWORD_PTR>(selection.get()))) {
+        RemovePropW(edit, kSelectionProperty);
+        return;
+    }
+    selection.release(); // freed with the window, on WM_NCDESTROY
 }
 
 void FocusFromKeyboard(HWND control) {
