@@ -228,8 +228,9 @@ var PyramidePage = (() => {
   }
 
   function onFieldMouseDown(event) {
+    const hadFocus = document.activeElement === event.target;
     if (event.button === 0)
-      call('pyramide_field_press', controlOf(event.target), document.activeElement === event.target ? 1 : 0);
+      call('pyramide_field_press', controlOf(event.target), hadFocus ? 1 : 0);
   }
 
   function onFieldMouseUp(event) {
