@@ -4,40 +4,31 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace qt {
 namespace {
 
-shell::Key KeyOf(int key) {
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return shell::Key::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return shell::Key::Enter;
-    case Qt::Key_Up:
-        return shell::Key::Up;
-    case Qt::Key_Down:
-        return shell::Key::Down;
-    case Qt::Key_Left:
-        return shell::Key::Left;
-    case Qt::Key_Right:
-        return shell::Key::Right;
-    case Qt::Key_PageUp:
-        return shell::Key::PageUp;
-    case Qt::Key_PageDown:
-        return shell::Key::PageDown;
-    case Qt::Key_Home:
-        return shell::Key::Home;
-    case Qt::Key_End:
-        return shell::Key::End;
-    case Qt::Key_A:
-        return shell::Key::A;
-    case Qt::Key_C:
-        return shell::Key::C;
-    default:
-        return shell::Key::Other;
-    }
+struct KeyName {
+    int qtKey;
+    shell::Key key;
+};
+
+constexpr KeyName kKeys[] = {
+    {Qt::Key_Tab, shell::Key::Tab},       {Qt::Key_Backtab, shell::Key::Tab},
+    {Qt::Key_Return, shell::Key::Enter},  {Qt::Key_Enter, shell::Key::Enter},
+    {Qt::Key_Up, shell::Key::Up},         {Qt::Key_Down, shell::Key::Down},
+    {Qt::Key_Left, shell::Key::Left},     {Qt::Key_Right, shell::Key::Right},
+    {Qt::Key_PageUp, shell::Key::PageUp}, {Qt::Key_PageDown, shell::Key::PageDown},
+    {Qt::Key_Home, shell::Key::Home},     {Qt::Key_End, shell::Key::End},
+    {Qt::Key_A, shell::Key::A},           {Qt::Key_C, shell::Key::C},
+};
+
+shell::Key KeyOf(int qtKey) {
+    const auto* at = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                  [qtKey](const KeyName& name) { return name.qtKey == qtKey; });
+    return at != std::end(kKeys) ? at->key : shell::Key::Other;
 }
 
 } // namespace

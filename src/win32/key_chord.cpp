@@ -2,6 +2,9 @@
 // Windows' keys.
 #include "win32/key_chord.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace win32 {
 namespace {
 
@@ -9,37 +12,28 @@ bool Held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+struct KeyName {
+    WPARAM virtualKey;
+    shell::Key key;
+};
+
+// Both Enter keys are VK_RETURN.
+constexpr KeyName kKeys[] = {
+    {VK_TAB, shell::Key::Tab},      {VK_RETURN, shell::Key::Enter},
+    {VK_UP, shell::Key::Up},        {VK_DOWN, shell::Key::Down},
+    {VK_LEFT, shell::Key::Left},    {VK_RIGHT, shell::Key::Right},
+    {VK_PRIOR, shell::Key::PageUp}, {VK_NEXT, shell::Key::PageDown},
+    {VK_HOME, shell::Key::Home},    {VK_END, shell::Key::End},
+    {'A', shell::Key::A},           {'C', shell::Key::C},
+};
+
 } // namespace
 
 shell::Key KeyOf(WPARAM virtualKey) {
-    switch (virtualKey) {
-    case VK_TAB:
-        return shell::Key::Tab;
-    case VK_RETURN:
-        return shell::Key::Enter;
-    case VK_UP:
-        return shell::Key::Up;
-    case VK_DOWN:
-        return shell::Key::Down;
-    case VK_LEFT:
-        return shell::Key::Left;
-    case VK_RIGHT:
-        return shell::Key::Right;
-    case VK_PRIOR:
-        return shell::Key::PageUp;
-    case VK_NEXT:
-        return shell::Key::PageDown;
-    case VK_HOME:
-        return shell::Key::Home;
-    case VK_END:
-        return shell::Key::End;
-    case 'A':
-        return shell::Key::A;
-    case 'C':
-        return shell::Key::C;
-    default:
-        return shell::Key::Other;
-    }
+    const auto* at = std::find_if(std::begin(kKeys), std::end(kKeys), [virtualKey](const KeyName& name) {
+        return name.virtualKey == virtualKey;
+    });
+    return at != std::end(kKeys) ? at->key : shell::Key::Other;
 }
 
 shell::KeyChord ChordOf(WPARAM virtualKey) {

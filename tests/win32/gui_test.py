@@ -161,6 +161,14 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(program.close)
         return program
 
+    def compute(self, locale, edge, height):
+        program = self.start(locale)
+        program.set_field(E_HOEHE, height)
+        program.set_field(E_KANTE, edge)
+        program.tab_to(B_BERECHNEN)
+        program.keys("Return")
+        return program
+
 
 class StartUp(ProgramTest):
     def test_window_at_its_place_with_the_table_filled_when_first_mapped(self):
@@ -194,14 +202,6 @@ class StartUp(ProgramTest):
 
 
 class Results(ProgramTest):
-    def compute(self, locale, edge, height):
-        program = self.start(locale)
-        program.set_field(E_HOEHE, height)
-        program.set_field(E_KANTE, edge)
-        program.tab_to(B_BERECHNEN)
-        program.keys("Return")
-        return program
-
     def test_german_separators(self):
         program = self.compute("de_DE.UTF-8", "6", "4")
         program.screenshot("results")
@@ -312,11 +312,7 @@ class Keys(ProgramTest):
                 self.assertEqual(program.exit_code(), 0)
 
     def test_ctrl_keys_in_the_table(self):
-        program = self.start()
-        program.set_field(E_HOEHE, "4")
-        program.set_field(E_KANTE, "6")
-        program.tab_to(B_BERECHNEN)
-        program.keys("Return")
+        program = self.compute(self.locale, "6", "4")
         program.tab_to(T_AUSGABE)
         # With Ctrl, Shift moves without stretching the range.
         program.keys("ctrl+Home", "shift+ctrl+End", "ctrl+c")
