@@ -2,6 +2,8 @@
 // The input field.
 #include "qt/field_edit.h"
 
+#include "qt/key_chord.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +11,22 @@
 #include <limits>
 
 namespace qt {
+namespace {
+
+shell::FocusCause CauseOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return shell::FocusCause::Keyboard;
+    case Qt::MouseFocusReason:
+        return shell::FocusCause::Click;
+    default:
+        return shell::FocusCause::Other;
+    }
+}
+
+} // namespace
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt would cut every text at 32767 characters without a word; the text is judged
@@ -16,32 +34,34 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+void FieldEdit::TakeFocusAtStart() {
+    // The window is not shown yet: the focus-in event comes later, as an activation.
+    setFocus(Qt::OtherFocusReason);
+    if (selection_.FocusGained(shell::FocusCause::Keyboard))
+        selectAll();
+}
+
 void FieldEdit::focusInEvent(QFocusEvent* event) {
-    // Qt itself selects all on Tab and Shift+Tab; a click places the caret, so the
-    // selection waits for the button's release.
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::MouseFocusReason)
-        selectOnRelease_ = true;
+    if (selection_.FocusGained(CauseOf(event->reason())))
+        selectAll();
 }
 
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
-    // The context menu takes the focus for a moment; that does not end the visit.
-    if (event->reason() != Qt::PopupFocusReason)
-        selectOnRelease_ = false;
+    // The context menu takes the focus for a moment.
+    selection_.FocusLost(event->reason() == Qt::PopupFocusReason);
     QLineEdit::focusOutEvent(event);
 }
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (selectOnRelease_ && event->button() == Qt::LeftButton) {
-        selectOnRelease_ = false;
+    if (event->button() == Qt::LeftButton && selection_.Released())
         selectAll();
-    }
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
-    // Enter is kept here: it must press no button of the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Kept here, Enter presses no button of the window.
+    if (shell::FieldSelection::SelectsOnKey(ChordOf(*event).key)) {
         selectAll();
         event->accept();
         return;

@@ -2,6 +2,7 @@
 // The result grid.
 #include "qt/result_grid.h"
 
+#include "qt/key_chord.h"
 #include "qt/result_cell_delegate.h"
 
 #include <QClipboard>
@@ -11,36 +12,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <optional>
-
 namespace qt {
 namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::optional<shell::GridMove> MoveOf(int key, bool control) {
-    switch (key) {
-    case Qt::Key_Up:
-        return shell::GridMove::Up;
-    case Qt::Key_Down:
-        return shell::GridMove::Down;
-    case Qt::Key_PageUp:
-        return shell::GridMove::PageUp;
-    case Qt::Key_PageDown:
-        return shell::GridMove::PageDown;
-    case Qt::Key_Home:
-        return control ? shell::GridMove::FirstRow : shell::GridMove::RowStart;
-    case Qt::Key_End:
-        return control ? shell::GridMove::LastRow : shell::GridMove::RowEnd;
-    case Qt::Key_Left:
-        return shell::GridMove::Left;
-    case Qt::Key_Right:
-        return shell::GridMove::Right;
-    default:
-        return std::nullopt;
-    }
 }
 
 // A row or column index from Qt's hit test, where -1 means beyond the cells: before the first
@@ -103,10 +79,9 @@ void ResultGrid::keyPressEvent(QKeyEvent* event) {
     // Qt's own copy takes only the current cell.
     if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(FromUtf8(model_.CopyText(content_)));
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        model_.SelectAll();
+    } else if (model_.KeyPressed(ChordOf(*event))) {
         ShowModel();
-    } else if (!Moved(*event)) {
+    } else {
         // Typed characters and Space change nothing here; other keys go to the window.
         const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         if (commandKey || event->text().isEmpty() || !event->text().at(0).isPrint()) {
@@ -115,17 +90,6 @@ void ResultGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     event->accept();
-}
-
-bool ResultGrid::Moved(const QKeyEvent& event) {
-    const bool control = event.modifiers() & Qt::ControlModifier;
-    const std::optional<shell::GridMove> move = MoveOf(event.key(), control);
-    if (!move)
-        return false;
-    // Ctrl moves the current cell without stretching the range, with or without Shift.
-    model_.Move(*move, !control && (event.modifiers() & Qt::ShiftModifier));
-    ShowModel();
-    return true;
 }
 
 void ResultGrid::mousePressEvent(QMouseEvent* event) {

@@ -37,7 +37,6 @@ protected:
 private:
     void FillCells();
     void ShowModel();
-    bool Moved(const QKeyEvent& event);
     calculation::CellAddress CellUnder(QPoint position) const;
     QTableWidgetItem* ItemAt(calculation::CellAddress cell);
 

@@ -7,8 +7,7 @@
 #include "qt/application_title.h"
 #include "qt/error_report.h"
 #include "qt/resources.h"
-
-#include <QShortcut>
+#include "qt/window_keys.h"
 
 #include <algorithm>
 
@@ -35,8 +34,7 @@ Tfpyramide::Tfpyramide(QWidget* parent) : QWidget(parent) {
     ConnectControls();
     // A failing set-up is reported, and the window is still built.
     Guarded([this] { FormCreate(); });
-    e_hoehe->setFocus(Qt::OtherFocusReason);
-    e_hoehe->selectAll();
+    e_hoehe->TakeFocusAtStart();
 }
 
 Tfpyramide::~Tfpyramide() {
@@ -56,9 +54,10 @@ void Tfpyramide::b_berechnenClick() {
 void Tfpyramide::ConnectControls() {
     connect(b_berechnen, &QPushButton::clicked, this, [this] { Guarded([this] { b_berechnenClick(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    // "&Close" answers Alt+C anywhere; a bare C as well, unless a field takes the letter.
-    auto* plainC = new QShortcut(QKeySequence(Qt::Key_C), this);
-    connect(plainC, &QShortcut::activated, BitBtn1, [this] { BitBtn1->animateClick(); });
+    // "&Close" shows its Alt+C; the window's keys press it, with the plain C, so Qt's own
+    // shortcut for the underlined letter must not press it a second time.
+    BitBtn1->setShortcut(QKeySequence());
+    new WindowKeys(this, {e_hoehe, e_kante, b_berechnen, BitBtn1, t_ausgabe}, BitBtn1);
 }
 
 } // namespace qt

@@ -3,7 +3,7 @@
 #include "shell/result_grid_model.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -46,6 +46,33 @@ CellAddress Moved(CellAddress from, GridMove move) {
     return from;
 }
 
+std::optional<GridMove> MoveOf(const KeyChord& chord) {
+    switch (chord.key) {
+    case Key::Up:
+        return GridMove::Up;
+    case Key::Down:
+        return GridMove::Down;
+    case Key::PageUp:
+        return GridMove::PageUp;
+    case Key::PageDown:
+        return GridMove::PageDown;
+    case Key::Home:
+        return chord.control ? GridMove::FirstRow : GridMove::RowStart;
+    case Key::End:
+        return chord.control ? GridMove::LastRow : GridMove::RowEnd;
+    case Key::Left:
+        return GridMove::Left;
+    case Key::Right:
+        return GridMove::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsSelectAll(const KeyChord& chord) {
+    return chord.key == Key::A && chord.control && !chord.shift && !chord.alt && !chord.meta;
+}
+
 } // namespace
 
 bool ResultGridModel::IsOrdinaryCell(CellAddress cell) {
@@ -79,13 +106,25 @@ void ResultGridModel::Move(GridMove move, bool extend) {
         MoveTo(target, extend);
 }
 
-void ResultGridModel::Wheel(int angleDelta) {
-    wheelDelta_ += angleDelta;
-    while (std::abs(wheelDelta_) >= kWheelStep) {
-        const bool up = wheelDelta_ > 0;
-        wheelDelta_ += up ? -kWheelStep : kWheelStep;
-        MoveTo(Nearest(Moved(current_, up ? GridMove::Up : GridMove::Down)), false);
+bool ResultGridModel::KeyPressed(const KeyChord& chord) {
+    if (IsSelectAll(chord)) {
+        SelectAll();
+        return true;
     }
+    const std::optional<GridMove> move = MoveOf(chord);
+    if (move)
+        Move(*move, chord.shift && !chord.control);
+    return move.has_value();
+}
+
+void ResultGridModel::Wheel(int angleDelta) {
+    // Added up wider than an int, so that no delta overflows; the notches beyond the ordinary
+    // rows move nothing more and are dropped, the part of a notch is kept.
+    const long long total = static_cast<long long>(wheelDelta_) + angleDelta;
+    wheelDelta_ = static_cast<int>(total % kWheelStep);
+    const long long notches = std::clamp<long long>(total / kWheelStep, -kTableRows, kTableRows);
+    for (long long notch = 0; notch != notches; notch += notches > 0 ? 1 : -1)
+        MoveTo(Nearest(Moved(current_, notches > 0 ? GridMove::Up : GridMove::Down)), false);
 }
 
 bool ResultGridModel::Press(CellAddress cell, bool extend) {

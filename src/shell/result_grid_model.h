@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
+#include "shell/key_chord.h"
 
 #include <string>
 
@@ -39,13 +40,21 @@ public:
     // nothing to move to, nothing changes, the range included.
     void Move(GridMove move, bool extend);
 
+    // A key pressed while the table has the focus. Up and Down, Page Up and Page Down, Left and
+    // Right move; Home and End go along the row, with Ctrl to the first and last row. Shift
+    // stretches the range, except with Ctrl, which moves without stretching. Ctrl+A selects
+    // every ordinary cell. Alt and Meta play no part in the moves. Returns whether the key was
+    // one of these; other keys change nothing.
+    bool KeyPressed(const KeyChord& chord);
+
     // Selects every ordinary cell (Ctrl+A); the current cell and the range's anchor stay, so a
     // following Shift move or Shift+press stretches from the anchor again.
     void SelectAll() { all_ = true; }
 
     // The mouse wheel turned by `angleDelta` (positive away from the user), in the units where
     // one notch is 120: each notch moves one row up or down (stopping at the ordinary cells)
-    // and shrinks the range to the current cell; finer wheels add up to a notch.
+    // and shrinks the range to the current cell; finer wheels add up to a notch. Any delta is
+    // taken, however large.
     void Wheel(int angleDelta);
 
     // A press of the primary button on `cell` (any address; a heading, a label or a point

@@ -11,9 +11,19 @@ var PyramidePage = (() => {
   const TAB_ORDER = ['e_hoehe', 'e_kante', 'b_berechnen', 'BitBtn1', 't_ausgabe'];
   const LAYOUT_WIDTH = 595;
   const LAYOUT_HEIGHT = 402;
-  // The table's moves, numbered as the calculator numbers them.
-  const MOVE = {Up: 0, Down: 1, PageUp: 2, PageDown: 3, FirstRow: 4, LastRow: 5,
-                Left: 6, Right: 7, RowStart: 8, RowEnd: 9};
+  // Keys and causes of focus, numbered as the calculator numbers them, and the modifier bits.
+  const KEY = {Other: 0, Tab: 1, Enter: 2, Up: 3, Down: 4, Left: 5, Right: 6, PageUp: 7, PageDown: 8,
+               Home: 9, End: 10, A: 11, C: 12};
+  const NAMED_KEYS = new Map([['Tab', KEY.Tab], ['Enter', KEY.Enter], ['ArrowUp', KEY.Up],
+                              ['ArrowDown', KEY.Down], ['ArrowLeft', KEY.Left], ['ArrowRight', KEY.Right],
+                              ['PageUp', KEY.PageUp], ['PageDown', KEY.PageDown], ['Home', KEY.Home],
+                              ['End', KEY.End]]);
+  const LETTERS = new Map([['A', KEY.A], ['C', KEY.C]]);
+  const SHIFT = 1;
+  const CONTROL = 2;
+  const ALT = 4;
+  const META = 8;
+  const CAUSE = {Keyboard: 0, Click: 1, Other: 2};
   const PRIMARY_BUTTON = 0;
   const WHEEL_NOTCH = 120;
   const PIXELS_PER_NOTCH = 100;
@@ -24,7 +34,6 @@ var PyramidePage = (() => {
 
   let savedFocus = null;
   let reporting = false;     // a report waits for the dialog's answer
-  let selectOnRelease = null; // the field a click entered, until the button is released
   let restoringFocus = false;
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
 
@@ -196,13 +205,10 @@ var PyramidePage = (() => {
         throw error;
       console.error(`pyramide: out of memory at start (${error.message})`);
     }
-    if (running) {
-      const first = byId(TAB_ORDER[0]);
-      first.focus();
-      first.select();
-    } else {
+    if (running)
+      byId(TAB_ORDER[0]).focus(); // from the keyboard, as at the start of the program
+    else
       showEnded();
-    }
     document.body.dataset.ready = 'true';
   }
 
@@ -229,92 +235,79 @@ var PyramidePage = (() => {
     return canCall() ? call(name, ...args) : Promise.resolve(0);
   }
 
+  // The rules' answers that an event handler needs before it returns, to keep the browser's
+  // own action or not; these calls never wait for the dialog. 0 while nothing may be called.
+  function ask(name, ...args) {
+    return canCall() ? ccall(name, 'number', args.map(() => 'number'), args) : 0;
+  }
+
   // --- events ---
 
-  function pressButton(button) {
-    button.click();
+  function keyOf(event) {
+    if (NAMED_KEYS.has(event.key))
+      return NAMED_KEYS.get(event.key);
+    // With Alt some layouts type another character (Option+C gives "ç" on a Mac): the key's
+    // place counts then.
+    const letter = event.altKey ? event.code.replace(/^Key/, '') : event.key.toUpperCase();
+    return LETTERS.has(letter) ? LETTERS.get(letter) : KEY.Other;
   }
 
-  function moveFocus(from, step) {
-    const index = TAB_ORDER.indexOf(from.id);
-    const next = TAB_ORDER[(index + step + TAB_ORDER.length) % TAB_ORDER.length];
-    byId(next).focus();
+  // Command on a Mac is the Ctrl of other systems.
+  function modifiersOf(event) {
+    return (event.shiftKey ? SHIFT : 0) | (event.ctrlKey || event.metaKey ? CONTROL : 0) |
+           (event.altKey ? ALT : 0) | (event.metaKey ? META : 0);
   }
 
-  // Alt+C anywhere, a plain C on a button or the table: the close button.
-  function isCloseKey(event) {
-    if (event.altKey && !event.ctrlKey && !event.metaKey)
-      return event.code === 'KeyC';
-    if (event.key !== 'c' && event.key !== 'C')
-      return false;
-    const onField = FIELDS.includes(document.activeElement && document.activeElement.id);
-    return !onField && !event.altKey && !event.ctrlKey && !event.metaKey;
-  }
+  // A control's place in tab order, -1 for anything else.
+  const controlOf = (element) => TAB_ORDER.indexOf(element && element.id);
 
   function onWindowKey(event) {
     if (!canCall())
       return;
-    const target = event.target;
-    if (event.key === 'Tab') {
-      // The order wraps at both ends instead of leaving for the browser.
-      const index = TAB_ORDER.indexOf(target.id);
-      const last = TAB_ORDER.length - 1;
-      if (index < 0 || (event.shiftKey ? index === 0 : index === last)) {
-        event.preventDefault();
-        byId(TAB_ORDER[event.shiftKey ? last : 0]).focus();
-      }
-      return;
-    }
-    if (isCloseKey(event)) {
+    const chord = [keyOf(event), modifiersOf(event), controlOf(event.target)];
+    if (ask('pyramide_close_key', ...chord)) {
       event.preventDefault();
-      pressButton(byId('BitBtn1'));
+      byId('BitBtn1').click();
       return;
     }
-    if (target.tagName === 'BUTTON') {
-      const step = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1}[event.key];
-      if (step) {
-        event.preventDefault();
-        moveFocus(target, step);
-      }
+    // Every step is the calculator's, so that the order wraps at both ends instead of leaving
+    // for the browser.
+    const target = ask('pyramide_focus_target', ...chord);
+    if (target >= 0) {
+      event.preventDefault();
+      byId(TAB_ORDER[target]).focus();
     }
   }
 
   function onFieldKey(event) {
-    if (event.key === 'Enter') {
+    if (ask('pyramide_field_key', keyOf(event))) {
       event.preventDefault();
       event.target.select();
     }
   }
 
+  // The browser does not tell where a focus came from: one that follows no press and is not
+  // given back after the dialog came from the keyboard.
   function onFieldFocus(event) {
-    if (restoringFocus)
-      return;
-    if (selectOnRelease === event.target)
-      return;
-    event.target.select();
+    const cause = restoringFocus ? CAUSE.Other : CAUSE.Keyboard;
+    if (ask('pyramide_field_focus', controlOf(event.target), cause))
+      event.target.select();
   }
 
   function onFieldMouseDown(event) {
-    if (document.activeElement !== event.target && event.button === 0)
-      selectOnRelease = event.target;
+    const hadFocus = document.activeElement === event.target;
+    if (event.button === 0)
+      ask('pyramide_field_press', controlOf(event.target), hadFocus ? 1 : 0);
   }
 
   function onFieldMouseUp(event) {
-    if (selectOnRelease === event.target && event.button === 0) {
-      selectOnRelease = null;
+    if (event.button === 0 && ask('pyramide_field_release', controlOf(event.target)))
       event.target.select();
-    }
   }
 
   function onFieldBlur(event) {
-    if (selectOnRelease === event.target)
-      selectOnRelease = null;
+    ask('pyramide_field_blur', controlOf(event.target));
   }
-
-  const GRID_KEYS = {
-    ArrowUp: MOVE.Up, ArrowDown: MOVE.Down, PageUp: MOVE.PageUp, PageDown: MOVE.PageDown,
-    ArrowLeft: MOVE.Left, ArrowRight: MOVE.Right, Home: MOVE.RowStart, End: MOVE.RowEnd,
-  };
 
   function onGridKey(event) {
     if (!canCall())
@@ -325,17 +318,10 @@ var PyramidePage = (() => {
       gridCall('pyramide_grid_copy');
       return;
     }
-    let move = GRID_KEYS[event.key];
-    if (ctrl && event.key === 'Home')
-      move = MOVE.FirstRow;
-    if (ctrl && event.key === 'End')
-      move = MOVE.LastRow;
-    if (move !== undefined) {
+    if (ask('pyramide_grid_key', keyOf(event), modifiersOf(event)))
       event.preventDefault();
-      gridCall('pyramide_grid_move', move, event.shiftKey ? 1 : 0);
-    } else if (event.key === ' ') {
+    else if (event.key === ' ')
       event.preventDefault(); // no scrolling of the page
-    }
   }
 
   // The cell under a point of the table; beyond the cells the nearest outside index.

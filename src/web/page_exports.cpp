@@ -4,6 +4,10 @@
 #include "calculation/fp_policy.h"
 #include "shell/application_title.h"
 #include "shell/error_message.h"
+#include "shell/guarded.h"
+#include "shell/field_selection.h"
+#include "shell/key_chord.h"
+#include "shell/window_keys.h"
 #include "web/pyramide_page.h"
 
 #include <emscripten.h>
@@ -12,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +28,27 @@ std::string_view Text(const char* data, std::size_t size) {
     return {data, size};
 }
 
-// The moves the script may ask for.
-bool IsMove(int move) {
-    return move >= static_cast<int>(shell::GridMove::Up) && move <= static_cast<int>(shell::GridMove::RowEnd);
+// The modifier bits of a key as the script sends them; the keys are numbered as shell::Key.
+constexpr int kShift = 1;
+constexpr int kControl = 2;
+constexpr int kAlt = 4;
+constexpr int kMeta = 8;
+
+shell::KeyChord Chord(int key, int modifiers) {
+    const bool known = key >= 0 && key <= static_cast<int>(shell::Key::C);
+    return {known ? static_cast<shell::Key>(key) : shell::Key::Other, (modifiers & kShift) != 0,
+            (modifiers & kControl) != 0, (modifiers & kAlt) != 0, (modifiers & kMeta) != 0};
+}
+
+// A control by its place in tab order; any other number is none of them.
+std::optional<shell::Control> ControlAt(int index) {
+    if (index < 0 || index >= shell::kControlCount)
+        return std::nullopt;
+    return static_cast<shell::Control>(index);
+}
+
+shell::FieldSelection* Field(int control) {
+    return page ? page->Field(ControlAt(control)) : nullptr;
 }
 
 // Without a page no dialog can be shown; the message goes to the browser's console.
@@ -43,16 +66,15 @@ void PrintMessage(std::exception_ptr error) noexcept {
 // Runs what the script asked for. No exception may unwind into JavaScript: one that escapes
 // goes to the page's report, which may wait for the dialog's answer.
 template <typename Result, typename Call> Result Exported(Result fallback, Call call) noexcept {
-    try {
-        return call();
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (page)
-            page->Report(error);
-        else
-            PrintMessage(error);
-    }
-    return fallback;
+    Result result = fallback;
+    shell::Guarded([&] { result = call(); },
+                   [](std::exception_ptr error) {
+                       if (page)
+                           page->Report(error);
+                       else
+                           PrintMessage(error);
+                   });
+    return result;
 }
 
 template <typename Call> void Exported(Call call) noexcept {
@@ -108,11 +130,58 @@ EMSCRIPTEN_KEEPALIVE void pyramide_close() {
     });
 }
 
-EMSCRIPTEN_KEEPALIVE void pyramide_grid_move(int move, int extend) {
-    Exported([&] {
-        if (page && IsMove(move))
-            page->MoveCurrentCell(static_cast<shell::GridMove>(move), extend != 0);
+// Whether the key presses the close button with the focus on control `focus`.
+EMSCRIPTEN_KEEPALIVE int pyramide_close_key(int key, int modifiers, int focus) {
+    return Exported(0, [&] { return shell::IsCloseKey(Chord(key, modifiers), shell::KindOf(ControlAt(focus))) ? 1 : 0; });
+}
+
+// The control the key moves the focus to from control `focus`, or -1.
+EMSCRIPTEN_KEEPALIVE int pyramide_focus_target(int key, int modifiers, int focus) {
+    return Exported(-1, [&] {
+        const std::optional<shell::Control> target = shell::FocusTarget(Chord(key, modifiers), ControlAt(focus));
+        return target ? static_cast<int>(*target) : -1;
     });
+}
+
+// The input field `field` (a control's number) under focus, mouse and keys; 1 where it is to
+// select its whole text. `cause` is numbered as shell::FocusCause.
+EMSCRIPTEN_KEEPALIVE int pyramide_field_focus(int field, int cause) {
+    return Exported(0, [&] {
+        shell::FieldSelection* selection = Field(field);
+        if (selection == nullptr || cause < 0 || cause > static_cast<int>(shell::FocusCause::Other))
+            return 0;
+        return selection->FocusGained(static_cast<shell::FocusCause>(cause)) ? 1 : 0;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void pyramide_field_press(int field, int hadFocus) {
+    Exported([&] {
+        if (shell::FieldSelection* selection = Field(field))
+            selection->Pressed(hadFocus != 0);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int pyramide_field_release(int field) {
+    return Exported(0, [&] {
+        shell::FieldSelection* selection = Field(field);
+        return selection != nullptr && selection->Released() ? 1 : 0;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void pyramide_field_blur(int field) {
+    Exported([&] {
+        if (shell::FieldSelection* selection = Field(field))
+            selection->FocusLost();
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int pyramide_field_key(int key) {
+    return Exported(0, [&] { return shell::FieldSelection::SelectsOnKey(Chord(key, 0).key) ? 1 : 0; });
+}
+
+// A key in the table; 1 when it was one of the table's.
+EMSCRIPTEN_KEEPALIVE int pyramide_grid_key(int key, int modifiers) {
+    return Exported(0, [&] { return page && page->KeyPressed(Chord(key, modifiers)) ? 1 : 0; });
 }
 
 EMSCRIPTEN_KEEPALIVE void pyramide_grid_wheel(int angleDelta) {

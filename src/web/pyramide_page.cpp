@@ -35,9 +35,19 @@ void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view 
     Guarded([&] { calculation::RunBaseAreaCommand(edgeText, heightText, t_ausgabe_); });
 }
 
-void PyramidePage::MoveCurrentCell(shell::GridMove move, bool extend) {
-    model_.Move(move, extend);
+shell::FieldSelection* PyramidePage::Field(std::optional<shell::Control> control) {
+    if (control == shell::Control::e_hoehe)
+        return &fields_[0];
+    if (control == shell::Control::e_kante)
+        return &fields_[1];
+    return nullptr;
+}
+
+bool PyramidePage::KeyPressed(const shell::KeyChord& chord) {
+    if (!model_.KeyPressed(chord))
+        return false;
     DrawGrid();
+    return true;
 }
 
 void PyramidePage::Wheel(int angleDelta) {

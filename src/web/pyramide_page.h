@@ -5,10 +5,15 @@
 
 #include "calculation/format_settings.h"
 #include "shell/error_report.h"
+#include "shell/field_selection.h"
+#include "shell/guarded.h"
 #include "shell/result_grid_model.h"
+#include "shell/window_keys.h"
 #include "web/web_result_grid.h"
 
+#include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +32,12 @@ public:
     // "Close": the program ends.
     void Close() { Terminate(0); }
 
-    // The table under keys, wheel, mouse and Ctrl+C.
-    void MoveCurrentCell(shell::GridMove move, bool extend);
+    // The visits of the input field `control`; null for a control that is no field.
+    shell::FieldSelection* Field(std::optional<shell::Control> control);
+
+    // The table under keys, wheel, mouse and Ctrl+C. KeyPressed answers whether the key was
+    // one of the table's.
+    bool KeyPressed(const shell::KeyChord& chord);
     void Wheel(int angleDelta);
     bool Press(calculation::CellAddress cell, bool extend);
     void DragTo(calculation::CellAddress cell);
@@ -53,16 +62,13 @@ private:
     shell::Answer Show(const std::string& caption, const std::string& message) override;
 
     template <typename Handler> void Guarded(Handler handler) noexcept {
-        try {
-            handler();
-        } catch (...) {
-            report_.Report(std::current_exception());
-        }
+        shell::Guarded(handler, [this](std::exception_ptr error) { report_.Report(error); });
     }
     void DrawGrid() const;
 
     WebResultGrid t_ausgabe_;
     shell::ResultGridModel model_;
+    std::array<shell::FieldSelection, 2> fields_; // e_hoehe, e_kante
     shell::ErrorReport report_;
     bool terminated_ = false;
 };

@@ -2,35 +2,36 @@
 // The main window's keyboard: Tab order, keys on buttons, the close button's access keys.
 #pragma once
 
+#include "shell/window_keys.h"
+
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 namespace win32 {
 
-// No button is the default or cancel button. Tab and Shift+Tab step through `tabOrder`,
-// wrapping at both ends; on a button, Enter and Space press it and the arrow keys move the
-// focus (Right and Down forward, Left and Up back); Escape does nothing; Alt+C presses
-// `closeButton` from anywhere, plain C when a button or the table has the focus.
+// No button is the default or cancel button. Tab, Shift+Tab and the arrow keys on a button
+// move the focus and Alt+C and C press `closeButton` as shell/window_keys.h says; on a button
+// Enter and Space press it; Escape does nothing.
 class DialogKeys {
 public:
-    static constexpr std::size_t kControls = 5;
+    using Controls = std::array<HWND, shell::kControlCount>;
 
-    DialogKeys(HWND window, const std::array<HWND, kControls>& tabOrder, HWND table, HWND closeButton);
+    // `controls` in tab order.
+    DialogKeys(HWND window, const Controls& controls, HWND closeButton);
 
     // Handles `message` if it is one of the keys above for the window; returns whether it did,
     // in which case it must be neither translated nor dispatched.
     bool Handle(const MSG& message) const;
 
 private:
-    bool KeyDown(HWND focus, WPARAM key) const;
-    bool IsButton(HWND control) const;
-    void Step(HWND from, int direction) const;
+    std::optional<shell::Control> ControlOf(HWND control) const;
+    void FocusOn(shell::Control control) const;
     void PressClose() const;
 
     HWND window_;
-    std::array<HWND, kControls> tabOrder_;
-    HWND table_;
+    Controls controls_;
     HWND closeButton_;
 };
 

@@ -2,6 +2,8 @@
 // The one place where errors reach the user.
 #pragma once
 
+#include "shell/guarded.h"
+
 #include <exception>
 #include <utility>
 
@@ -15,11 +17,7 @@ void ReportException(std::exception_ptr error) noexcept;
 // through the system's frames.
 template <class Handler>
 void Guarded(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        ReportException(std::current_exception());
-    }
+    shell::Guarded(std::forward<Handler>(handler), ReportException);
 }
 
 // Like Guarded, for handlers that answer a message: `fallback` when the handler failed.

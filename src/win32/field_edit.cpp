@@ -2,59 +2,53 @@
 // The input field.
 #include "win32/field_edit.h"
 
+#include "shell/field_selection.h"
 #include "win32/error_report.h"
+#include "win32/key_chord.h"
 
 #include <commctrl.h>
 
-#include <iterator>
+#include <memory>
 
 namespace win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
-// Reference data of the subclass: set while a visit begun by a click waits for its release.
-constexpr DWORD_PTR kSelectOnRelease = 1;
-
 LRESULT CALLBACK FieldSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR data);
 
-// The window's only edit controls are its fields.
-bool IsFieldEdit(HWND control) {
-    wchar_t name[8] = {};
-    GetClassNameW(control, name, static_cast<int>(std::size(name)));
-    return lstrcmpiW(name, L"Edit") == 0;
+// The field's visits, handed to the subclass as its reference data and kept as a property of
+// the window for FocusFromKeyboard; no other control has it.
+constexpr wchar_t kSelectionProperty[] = L"PyramideFieldSelection";
+
+shell::FieldSelection* SelectionOf(HWND control) {
+    return static_cast<shell::FieldSelection*>(GetPropW(control, kSelectionProperty));
 }
 
 void SelectAll(HWND edit) {
     SendMessageW(edit, EM_SETSEL, 0, -1);
 }
 
-void SetSelectOnRelease(HWND edit, bool on) {
-    SetWindowSubclass(edit, FieldSubclassProcedure, kSubclassId, on ? kSelectOnRelease : 0);
-}
-
-LRESULT HandleFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR data) {
+LRESULT HandleFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                           shell::FieldSelection& selection) {
     switch (message) {
     case WM_LBUTTONDOWN:
         // The click places the caret; the selection waits for the button's release.
-        if (GetFocus() != edit)
-            SetSelectOnRelease(edit, true);
+        selection.Pressed(GetFocus() == edit);
         break;
     case WM_LBUTTONUP: {
         const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        if (data == kSelectOnRelease) {
-            SetSelectOnRelease(edit, false);
+        if (selection.Released())
             SelectAll(edit);
-        }
         return result;
     }
     case WM_KILLFOCUS:
-        SetSelectOnRelease(edit, false);
+        selection.FocusLost();
         break;
     case WM_KEYDOWN:
-        // Enter is kept here: it presses no button of the window.
-        if (wParam == VK_RETURN) {
+        // Kept here, Enter presses no button of the window.
+        if (shell::FieldSelection::SelectsOnKey(KeyOf(wParam))) {
             SelectAll(edit);
             return 0;
         }
@@ -66,6 +60,8 @@ LRESULT HandleFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(edit, FieldSubclassProcedure, kSubclassId);
+        RemovePropW(edit, kSelectionProperty);
+        delete &selection;
         break;
     default:
         break;
@@ -75,7 +71,9 @@ LRESULT HandleFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 
 LRESULT CALLBACK FieldSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR data) {
-    return GuardedResult<LRESULT>(0, [&] { return HandleFieldMessage(edit, message, wParam, lParam, data); });
+    auto& selection = *reinterpret_cast<shell::FieldSelection*>(data);
+    return GuardedResult<LRESULT>(
+        0, [&] { return HandleFieldMessage(edit, message, wParam, lParam, selection); });
 }
 
 } // namespace
@@ -83,12 +81,21 @@ LRESULT CALLBACK FieldSubclassProcedure(HWND edit, UINT message, WPARAM wParam, 
 void MakeFieldEdit(HWND edit) {
     // No limit: the text is judged only when the command converts it.
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(edit, FieldSubclassProcedure, kSubclassId, 0);
+    auto selection = std::make_unique<shell::FieldSelection>();
+    if (!SetPropW(edit, kSelectionProperty, selection.get()))
+        return;
+    if (!SetWindowSubclass(edit, FieldSubclassProcedure, kSubclassId,
+                           reinterpret_cast<DWORD_PTR>(selection.get()))) {
+        RemovePropW(edit, kSelectionProperty);
+        return;
+    }
+    selection.release(); // freed with the window, on WM_NCDESTROY
 }
 
 void FocusFromKeyboard(HWND control) {
     SetFocus(control);
-    if (IsFieldEdit(control))
+    shell::FieldSelection* selection = SelectionOf(control);
+    if (selection != nullptr && selection->FocusGained(shell::FocusCause::Keyboard))
         SelectAll(control);
 }
 

@@ -6,9 +6,9 @@
 
 namespace win32 {
 
-// Makes the edit control `edit` a field without length limit whose whole text is selected
-// when a visit begun by a mouse click ends its first click, and on Enter, which does nothing
-// else. Focus by keyboard selects all through FocusFromKeyboard.
+// Makes the edit control `edit` a field without length limit whose whole text is selected as
+// shell::FieldSelection says: on the first release in a visit begun by a click, and on Enter,
+// which does nothing else. Focus by keyboard selects all through FocusFromKeyboard.
 void MakeFieldEdit(HWND edit);
 
 // Gives `control` the focus as Tab does: a field's whole text is selected.

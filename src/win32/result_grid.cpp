@@ -5,6 +5,7 @@
 #include "win32/accessibility.h"
 #include "win32/clipboard.h"
 #include "win32/gdi_handle.h"
+#include "win32/key_chord.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
 
@@ -32,10 +33,6 @@ bool IsHeading(CellAddress cell) {
 
 int ToolId(CellAddress cell) {
     return cell.row * kTableColumns + cell.column + 1;
-}
-
-bool Held(int key) {
-    return (GetKeyState(key) & 0x8000) != 0;
 }
 
 } // namespace
@@ -229,25 +226,13 @@ void ResultGrid::PaintCell(HDC dc, CellAddress cell) {
 }
 
 bool ResultGrid::KeyDown(WPARAM key) {
-    const bool control = Held(VK_CONTROL);
-    const bool extend = Held(VK_SHIFT);
-    if (control && key == 'C') {
+    const shell::KeyChord chord = ChordOf(key);
+    if (chord.control && chord.key == shell::Key::C) {
         CopyToClipboard();
         return true;
     }
-    shell::GridMove move;
-    switch (key) {
-    case VK_UP: move = shell::GridMove::Up; break;
-    case VK_DOWN: move = shell::GridMove::Down; break;
-    case VK_PRIOR: move = shell::GridMove::PageUp; break;
-    case VK_NEXT: move = shell::GridMove::PageDown; break;
-    case VK_LEFT: move = shell::GridMove::Left; break;
-    case VK_RIGHT: move = shell::GridMove::Right; break;
-    case VK_HOME: move = control ? shell::GridMove::FirstRow : shell::GridMove::RowStart; break;
-    case VK_END: move = control ? shell::GridMove::LastRow : shell::GridMove::RowEnd; break;
-    default: return false;
-    }
-    model_.Move(move, extend);
+    if (!model_.KeyPressed(chord))
+        return false;
     CurrentMoved();
     return true;
 }

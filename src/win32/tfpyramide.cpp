@@ -137,8 +137,7 @@ void Tfpyramide::CreateControls(HINSTANCE) {
     t_ausgabe = std::make_unique<ResultGrid>(window_, kIdTAusgabe, ToRect(kTAusgabe));
     SendMessageW(t_ausgabe->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(messageFont_.get()), FALSE);
     keys_ = std::make_unique<DialogKeys>(
-        window_, std::array<HWND, DialogKeys::kControls>{e_hoehe, e_kante, b_berechnen, BitBtn1, t_ausgabe->Handle()},
-        t_ausgabe->Handle(), BitBtn1);
+        window_, DialogKeys::Controls{e_hoehe, e_kante, b_berechnen, BitBtn1, t_ausgabe->Handle()}, BitBtn1);
     DescribeControls();
 }
 

@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("Page Up from 2") << 2 << int(Qt::Key_PageUp) << none << 1;
         QTest::newRow("Ctrl+Home") << 4 << int(Qt::Key_Home) << control << 1;
         QTest::newRow("Ctrl+End") << 2 << int(Qt::Key_End) << control << 5;
+        // With Ctrl, Shift stretches nothing.
+        const auto controlShift = Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+Home") << 4 << int(Qt::Key_Home) << controlShift << 1;
+        QTest::newRow("Ctrl+Shift+End") << 2 << int(Qt::Key_End) << controlShift << 5;
+        QTest::newRow("Ctrl+Shift+Down") << 2 << int(Qt::Key_Down) << controlShift << 3;
         QTest::newRow("Left") << 3 << int(Qt::Key_Left) << none << 3;
         QTest::newRow("Right") << 3 << int(Qt::Key_Right) << none << 3;
         QTest::newRow("Home") << 3 << int(Qt::Key_Home) << none << 3;
@@ -141,6 +146,13 @@ private slots:
         QTest::keyClick(grid_, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(CurrentRow(), 3);
         QCOMPARE(SelectedRows(), (QList<int>{1, 2, 3}));
+    }
+
+    void controlASelectsEveryOrdinaryCell() {
+        MakeCurrent(3);
+        QTest::keyClick(grid_, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(CurrentRow(), 3);
+        QCOMPARE(SelectedRows(), (QList<int>{1, 2, 3, 4, 5}));
     }
 
     void noEditing_data() {

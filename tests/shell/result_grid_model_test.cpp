@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,56 @@ TEST(ResultGridModel, NothingToMoveToKeepsTheRange) {
     grid.Move(GridMove::Up, false); // already at the first row
     EXPECT_EQ(SelectedRows(grid), (std::vector<int>{1, 2, 3, 4, 5}));
 }
+
+struct ChordCase {
+    const char* name;
+    KeyChord chord;
+    bool taken;
+    int row;
+    std::vector<int> selected;
+};
+
+void PrintTo(const ChordCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeyChords : public ::testing::TestWithParam<ChordCase> {};
+
+TEST_P(KeyChords, MoveStretchOrSelectAll) {
+    const ChordCase& c = GetParam();
+    ResultGridModel grid;
+    Click(grid, {1, 2});
+    EXPECT_EQ(grid.KeyPressed(c.chord), c.taken);
+    EXPECT_EQ(CurrentRow(grid), c.row);
+    EXPECT_EQ(SelectedRows(grid), c.selected);
+}
+
+// Chords: key, Shift, Ctrl, Alt, Meta.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyChords,
+    ::testing::Values(ChordCase{"Down", {Key::Down}, true, 3, {3}}, ChordCase{"Up", {Key::Up}, true, 1, {1}},
+                      ChordCase{"PageDown", {Key::PageDown}, true, 5, {5}},
+                      ChordCase{"CtrlHome", {Key::Home, false, true}, true, 1, {1}},
+                      ChordCase{"CtrlEnd", {Key::End, false, true}, true, 5, {5}},
+                      ChordCase{"HomeAlongTheRow", {Key::Home}, true, 2, {2}},
+                      ChordCase{"RightAlongTheRow", {Key::Right, true}, true, 2, {2}},
+                      ChordCase{"ShiftDown", {Key::Down, true}, true, 3, {2, 3}},
+                      ChordCase{"ShiftPageDown", {Key::PageDown, true}, true, 5, {2, 3, 4, 5}},
+                      ChordCase{"ShiftUp", {Key::Up, true}, true, 1, {1, 2}},
+                      ChordCase{"CtrlShiftEndMovesWithoutStretching", {Key::End, true, true}, true, 5, {5}},
+                      ChordCase{"CtrlShiftHomeMovesWithoutStretching", {Key::Home, true, true}, true, 1, {1}},
+                      ChordCase{"CtrlShiftDownMovesWithoutStretching", {Key::Down, true, true}, true, 3, {3}},
+                      ChordCase{"AltDownMoves", {Key::Down, false, false, true}, true, 3, {3}},
+                      ChordCase{
+                          "MetaShiftDownStretches", {Key::Down, true, false, false, true}, true, 3, {2, 3}},
+                      ChordCase{"CtrlASelectsAll", {Key::A, false, true}, true, 2, {1, 2, 3, 4, 5}},
+                      ChordCase{"CtrlShiftA", {Key::A, true, true}, false, 2, {2}},
+                      ChordCase{"CtrlAltA", {Key::A, false, true, true}, false, 2, {2}},
+                      ChordCase{"PlainA", {Key::A}, false, 2, {2}},
+                      ChordCase{"CtrlCIsTheFrontEndsCopy", {Key::C, false, true}, false, 2, {2}},
+                      ChordCase{"Tab", {Key::Tab}, false, 2, {2}},
+                      ChordCase{"Enter", {Key::Enter}, false, 2, {2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultGridModel, SelectAllKeepsCurrentCellAndAnchor) {
     ResultGridModel grid;
@@ -248,17 +299,25 @@ TEST_P(Wheel, MovesOneRowPerNotch) {
     EXPECT_EQ(SelectedRows(grid), GetParam().selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Notches, Wheel,
-                         ::testing::Values(WheelCase{"OneNotchDown", 2, {-120}, 3, {3}},
-                                           WheelCase{"OneNotchUp", 2, {120}, 1, {1}},
-                                           WheelCase{"TwoNotchesAtOnce", 2, {-240}, 4, {4}},
-                                           WheelCase{"HalfNotchesAddUp", 2, {-60, -60}, 3, {3}},
-                                           WheelCase{"HalfANotchDoesNothing", 2, {-60}, 2, {2, 3}},
-                                           WheelCase{"BackAndForthCancel", 2, {-60, 60, -60}, 2, {2, 3}},
-                                           WheelCase{"StopsAtRow5", 3, {-120, -120, -120}, 5, {5}},
-                                           WheelCase{"StopsAtRow1", 2, {120, 120}, 1, {1}},
-                                           WheelCase{"AtTheEdgeStillDropsTheRange", 1, {120}, 1, {1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Notches, Wheel,
+    ::testing::Values(WheelCase{"OneNotchDown", 2, {-120}, 3, {3}}, WheelCase{"OneNotchUp", 2, {120}, 1, {1}},
+                      WheelCase{"TwoNotchesAtOnce", 2, {-240}, 4, {4}},
+                      WheelCase{"HalfNotchesAddUp", 2, {-60, -60}, 3, {3}},
+                      WheelCase{"HalfANotchDoesNothing", 2, {-60}, 2, {2, 3}},
+                      WheelCase{"BackAndForthCancel", 2, {-60, 60, -60}, 2, {2, 3}},
+                      WheelCase{"StopsAtRow5", 3, {-120, -120, -120}, 5, {5}},
+                      WheelCase{"StopsAtRow1", 2, {120, 120}, 1, {1}},
+                      WheelCase{"AtTheEdgeStillDropsTheRange", 1, {120}, 1, {1}},
+                      WheelCase{"HugeDeltaUp", 2, {INT_MAX}, 1, {1}},
+                      WheelCase{"HugeDeltaDown", 2, {INT_MIN}, 5, {5}},
+                      // Each leaves part of a notch: their sum is past an int.
+                      WheelCase{"HugeDeltasAddUpWithoutOverflow", 2, {INT_MAX, INT_MAX}, 1, {1}},
+                      WheelCase{"HugeDeltasDownAddUpWithoutOverflow", 2, {INT_MIN, INT_MIN}, 5, {5}},
+                      WheelCase{"HugeDeltasBothWays", 2, {INT_MIN, INT_MAX}, 1, {1}},
+                      // 17895696 notches and a half down, then one up: the half stays.
+                      WheelCase{"HugeDeltaKeepsItsPartOfANotch", 3, {-2147483580, 120}, 5, {5}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CopyText : public ::testing::Test {
 protected:

@@ -76,6 +76,26 @@ class PageTest(unittest.TestCase):
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
+    def chords(self, modifiers, key):
+        actions = ActionChains(self.driver)
+        for modifier in modifiers:
+            actions.key_down(modifier)
+        actions.send_keys(key)
+        for modifier in reversed(modifiers):
+            actions.key_up(modifier)
+        actions.perform()
+
+    def click_cell(self, row):
+        ActionChains(self.driver).move_to_element(self.browser.element(f"c1{row}")).click().perform()
+
+    def grid_rows(self):
+        """The current row and the selected rows of the table."""
+        return self.driver.execute_script("""
+            const rows = [1, 2, 3, 4, 5];
+            const cell = (row) => document.getElementById(`c1${row}`);
+            return [rows.find((row) => cell(row).classList.contains('current')) || 0,
+                    rows.filter((row) => cell(row).getAttribute('aria-selected') === 'true')];""")
+
     def ended(self):
         return self.driver.execute_script(
             "return !document.getElementById('ended').hidden && document.getElementById('window').hidden")
@@ -272,6 +292,32 @@ class GermanPage(PageTest):
         self.wait_for("return !document.getElementById('window').hidden")
         self.calculate("3", "1")
         self.assertEqual(self.solutions()[0], "9,00")
+
+    def test_ctrl_shift_moves_in_the_table_without_stretching(self):
+        self.click_cell(2)
+        for modifiers, key, state in (([Keys.CONTROL, Keys.SHIFT], Keys.END, [5, [5]]),
+                                      ([Keys.SHIFT], Keys.ARROW_UP, [4, [4, 5]]),
+                                      ([Keys.CONTROL, Keys.SHIFT], Keys.HOME, [1, [1]]),
+                                      ([Keys.SHIFT], Keys.PAGE_DOWN, [5, [1, 2, 3, 4, 5]]),
+                                      ([Keys.CONTROL, Keys.SHIFT], Keys.ARROW_UP, [4, [4]])):
+            with self.subTest(modifiers=modifiers, key=key):
+                self.chords(modifiers, key)
+                self.assertEqual(self.grid_rows(), state)
+        self.assertEqual(self.active_id(), "t_ausgabe")
+
+    def test_ctrl_a_in_the_table_selects_every_solution(self):
+        self.browser.grant_clipboard(self.server.url)
+        self.calculate("6", "4")
+        self.click_cell(3)
+        self.chord(Keys.CONTROL, "a")
+        self.assertEqual(self.grid_rows(), [3, [1, 2, 3, 4, 5]])
+        # The table's, not the browser's: no text of the page is selected.
+        self.assertEqual(self.driver.execute_script("return String(getSelection())"), "")
+        self.chord(Keys.CONTROL, "c")
+        self.assertEqual(self.driver.execute_script("return await navigator.clipboard.readText()"),
+                         "36,00\r\n15,00\r\n60,00\r\n96,00\r\n48,00\r\n")
+        self.press(Keys.ARROW_DOWN)  # a move drops the range
+        self.assertEqual(self.grid_rows(), [4, [4]])
 
 
 class TitledPage(PageTest):

@@ -118,7 +118,7 @@ class Pyramide:
     def solutions(self):
         """The five solution cells, copied with Ctrl+C from the table and read through X."""
         self.tab_to(T_AUSGABE)
-        self.keys("ctrl+Home", "shift+ctrl+End", "ctrl+c")
+        self.keys("ctrl+Home", "shift+Page_Down", "ctrl+c")
         return run("xclip", "-o", "-selection", "clipboard").stdout
 
     def screenshot(self, name):
@@ -161,6 +161,14 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(program.close)
         return program
 
+    def compute(self, locale, edge, height):
+        program = self.start(locale)
+        program.set_field(E_HOEHE, height)
+        program.set_field(E_KANTE, edge)
+        program.tab_to(B_BERECHNEN)
+        program.keys("Return")
+        return program
+
 
 class StartUp(ProgramTest):
     def test_window_at_its_place_with_the_table_filled_when_first_mapped(self):
@@ -194,14 +202,6 @@ class StartUp(ProgramTest):
 
 
 class Results(ProgramTest):
-    def compute(self, locale, edge, height):
-        program = self.start(locale)
-        program.set_field(E_HOEHE, height)
-        program.set_field(E_KANTE, edge)
-        program.tab_to(B_BERECHNEN)
-        program.keys("Return")
-        return program
-
     def test_german_separators(self):
         program = self.compute("de_DE.UTF-8", "6", "4")
         program.screenshot("results")
@@ -310,6 +310,15 @@ class Keys(ProgramTest):
                 program.tab_to(control)
                 program.keys(keys)
                 self.assertEqual(program.exit_code(), 0)
+
+    def test_ctrl_keys_in_the_table(self):
+        program = self.compute(self.locale, "6", "4")
+        program.tab_to(T_AUSGABE)
+        # With Ctrl, Shift moves without stretching the range.
+        program.keys("ctrl+Home", "shift+ctrl+End", "ctrl+c")
+        self.assertEqual(program.probe("clipboard"), ["48,00\\r\\n"])
+        program.keys("ctrl+a", "ctrl+c")
+        self.assertEqual(program.probe("clipboard"), ["36,00\\r\\n15,00\\r\\n60,00\\r\\n96,00\\r\\n48,00\\r\\n"])
 
     def test_space_presses_berechnen(self):
         program = self.start()
