@@ -76,10 +76,11 @@ bool ResultGrid::IsOrdinaryCell(const QModelIndex& index) const {
 }
 
 void ResultGrid::keyPressEvent(QKeyEvent* event) {
-    // Qt's own copy takes only the current cell.
-    if (event->matches(QKeySequence::Copy)) {
+    // Qt's own copy would take only the current cell.
+    const shell::KeyChord chord = ChordOf(*event);
+    if (shell::ResultGridModel::IsCopyKey(chord)) {
         QGuiApplication::clipboard()->setText(FromUtf8(model_.CopyText(content_)));
-    } else if (model_.KeyPressed(ChordOf(*event))) {
+    } else if (model_.KeyPressed(chord)) {
         ShowModel();
     } else {
         // Typed characters and Space change nothing here; other keys go to the window.

@@ -117,6 +117,10 @@ bool ResultGridModel::KeyPressed(const KeyChord& chord) {
     return move.has_value();
 }
 
+bool ResultGridModel::IsCopyKey(const KeyChord& chord) {
+    return chord.control && !chord.shift && !chord.alt && (chord.key == Key::C || chord.key == Key::Insert);
+}
+
 void ResultGridModel::Wheel(int angleDelta) {
     // Added up wider than an int, so that no delta overflows; the notches beyond the ordinary
     // rows move nothing more and are dropped, the part of a notch is kept.

@@ -47,6 +47,11 @@ public:
     // one of these; other keys change nothing.
     bool KeyPressed(const KeyChord& chord);
 
+    // Whether the key copies the selected range (CopyText): Ctrl+C, or Ctrl+Insert as on most
+    // desktops; not with Shift or Alt. Meta does not count, as a Mac's Command comes as Ctrl
+    // with Meta.
+    static bool IsCopyKey(const KeyChord& chord);
+
     // Selects every ordinary cell (Ctrl+A); the current cell and the range's anchor stay, so a
     // following Shift move or Shift+press stretches from the anchor again.
     void SelectAll() { all_ = true; }

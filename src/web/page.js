@@ -13,11 +13,11 @@ var PyramidePage = (() => {
   const LAYOUT_HEIGHT = 402;
   // Keys and causes of focus, numbered as the calculator numbers them, and the modifier bits.
   const KEY = {Other: 0, Tab: 1, Enter: 2, Up: 3, Down: 4, Left: 5, Right: 6, PageUp: 7, PageDown: 8,
-               Home: 9, End: 10, A: 11, C: 12};
+               Home: 9, End: 10, A: 11, C: 12, Insert: 13};
   const NAMED_KEYS = new Map([['Tab', KEY.Tab], ['Enter', KEY.Enter], ['ArrowUp', KEY.Up],
                               ['ArrowDown', KEY.Down], ['ArrowLeft', KEY.Left], ['ArrowRight', KEY.Right],
                               ['PageUp', KEY.PageUp], ['PageDown', KEY.PageDown], ['Home', KEY.Home],
-                              ['End', KEY.End]]);
+                              ['End', KEY.End], ['Insert', KEY.Insert]]);
   const LETTERS = new Map([['A', KEY.A], ['C', KEY.C]]);
   const SHIFT = 1;
   const CONTROL = 2;
@@ -312,12 +312,6 @@ var PyramidePage = (() => {
   function onGridKey(event) {
     if (!canCall())
       return;
-    const ctrl = event.ctrlKey || event.metaKey;
-    if (ctrl && (event.key === 'c' || event.key === 'C' || event.key === 'Insert')) {
-      event.preventDefault();
-      gridCall('pyramide_grid_copy');
-      return;
-    }
     if (ask('pyramide_grid_key', keyOf(event), modifiersOf(event)))
       event.preventDefault();
     else if (event.key === ' ')

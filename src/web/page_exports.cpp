@@ -35,7 +35,7 @@ constexpr int kAlt = 4;
 constexpr int kMeta = 8;
 
 shell::KeyChord Chord(int key, int modifiers) {
-    const bool known = key >= 0 && key <= static_cast<int>(shell::Key::C);
+    const bool known = key >= 0 && key <= static_cast<int>(shell::Key::Insert);
     return {known ? static_cast<shell::Key>(key) : shell::Key::Other, (modifiers & kShift) != 0,
             (modifiers & kControl) != 0, (modifiers & kAlt) != 0, (modifiers & kMeta) != 0};
 }
@@ -206,13 +206,6 @@ EMSCRIPTEN_KEEPALIVE void pyramide_grid_release() {
     Exported([] {
         if (page)
             page->Release();
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void pyramide_grid_copy() {
-    Exported([] {
-        if (page)
-            page->Copy();
     });
 }
 

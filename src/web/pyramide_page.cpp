@@ -44,6 +44,10 @@ shell::FieldSelection* PyramidePage::Field(std::optional<shell::Control> control
 }
 
 bool PyramidePage::KeyPressed(const shell::KeyChord& chord) {
+    if (shell::ResultGridModel::IsCopyKey(chord)) {
+        Copy();
+        return true;
+    }
     if (!model_.KeyPressed(chord))
         return false;
     DrawGrid();

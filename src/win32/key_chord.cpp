@@ -25,6 +25,7 @@ constexpr KeyName kKeys[] = {
     {VK_PRIOR, shell::Key::PageUp}, {VK_NEXT, shell::Key::PageDown},
     {VK_HOME, shell::Key::Home},    {VK_END, shell::Key::End},
     {'A', shell::Key::A},           {'C', shell::Key::C},
+    {VK_INSERT, shell::Key::Insert},
 };
 
 } // namespace

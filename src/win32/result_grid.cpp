@@ -227,7 +227,7 @@ void ResultGrid::PaintCell(HDC dc, CellAddress cell) {
 
 bool ResultGrid::KeyDown(WPARAM key) {
     const shell::KeyChord chord = ChordOf(key);
-    if (chord.control && chord.key == shell::Key::C) {
+    if (shell::ResultGridModel::IsCopyKey(chord)) {
         CopyToClipboard();
         return true;
     }

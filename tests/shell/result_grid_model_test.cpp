@@ -164,6 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ChordCase{"Enter", {Key::Enter}, false, 2, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ResultGridModel, CopyKeys) {
+    // Chords: key, Shift, Ctrl, Alt, Meta.
+    const struct {
+        KeyChord chord;
+        bool copies;
+    } cases[] = {
+        {{Key::C, false, true}, true},         {{Key::Insert, false, true}, true},
+        {{Key::C, false, true, false, true}, true}, // Command+C on a Mac
+        {{Key::C}, false},                     {{Key::Insert}, false},
+        {{Key::C, true, true}, false},         {{Key::C, false, true, true}, false},
+        {{Key::Insert, true}, false},          {{Key::A, false, true}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultGridModel::IsCopyKey(c.chord), c.copies)
+            << static_cast<int>(c.chord.key) << c.chord.shift << c.chord.control << c.chord.alt << c.chord.meta;
+}
+
 TEST(ResultGridModel, SelectAllKeepsCurrentCellAndAnchor) {
     ResultGridModel grid;
     Click(grid, {1, 3});
