@@ -26,8 +26,12 @@ class PageTest(unittest.TestCase):
     language = "de-DE"
 
     @classmethod
+    def served_folder(cls):
+        return SITE
+
+    @classmethod
     def setUpClass(cls):
-        cls.server = SiteServer(SITE)
+        cls.server = SiteServer(cls.served_folder())
         cls.browser = Browser(cls.language)
         cls.driver = cls.browser.driver
 
@@ -320,7 +324,21 @@ class GermanPage(PageTest):
         self.assertEqual(self.grid_rows(), [4, [4]])
 
 
-class TitledPage(PageTest):
+class CopiedSitePage(PageTest):
+    """A page served from copies of the built files, made in a folder of the class's own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="pyramide-page-")
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+
+class TitledPage(CopiedSitePage):
     """The page's files in folders of their own, the script under another name."""
 
     # Folder, script file, the script's address in the page, the dialog's caption.
@@ -332,8 +350,7 @@ class TitledPage(PageTest):
     )
 
     @classmethod
-    def setUpClass(cls):
-        cls.root = tempfile.mkdtemp(prefix="pyramide-titled-")
+    def served_folder(cls):
         with open(os.path.join(SITE, "index.html"), encoding="utf-8") as source:
             page = source.read()
         for folder, script, address, _ in cls.CASES:
@@ -342,14 +359,7 @@ class TitledPage(PageTest):
             shutil.copy(os.path.join(SITE, "pyramide.js"), os.path.join(target, script))
             with open(os.path.join(target, "titled.html"), "w", encoding="utf-8") as out:
                 out.write(page.replace('src="pyramide.js"', f'src="{address}"'))
-        cls.server = SiteServer(cls.root)
-        cls.browser = Browser(cls.language)
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.root, ignore_errors=True)
+        return cls.root
 
     def setUp(self):
         pass
@@ -397,22 +407,14 @@ class OfflinePage(PageTest):
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
 
 
-class UpdatedPage(PageTest):
+class UpdatedPage(CopiedSitePage):
     """A copy of the page that is rebuilt while a visitor has it cached."""
 
     @classmethod
-    def setUpClass(cls):
-        cls.root = tempfile.mkdtemp(prefix="pyramide-updated-")
+    def served_folder(cls):
         cls.site = os.path.join(cls.root, "site")
         shutil.copytree(SITE, cls.site)
-        cls.server = SiteServer(cls.site)
-        cls.browser = Browser(cls.language)
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.root, ignore_errors=True)
+        return cls.site
 
     def caches(self):
         return self.driver.execute_script("return await caches.keys()")
