@@ -15,6 +15,8 @@ import time
 
 SECONDS = 60
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+# The value that stands for the Start-menu shortcut.
+SHORTCUT_KEY = r"HKLM\Software\Pyramide"
 
 
 class Failure(Exception):
@@ -52,6 +54,11 @@ def installed_entry(env):
         if values.get("DisplayName") == "Pyramide":
             return values
     return None
+
+
+def shortcut_value(env):
+    listing = run("wine", "reg", "query", SHORTCUT_KEY, env=env, check_status=False).stdout
+    return "StartMenuShortcut" in listing
 
 
 def start_menu_shortcuts(drive):
@@ -112,7 +119,9 @@ def start_and_close(program, env, screenshot):
 def main(msi, program, version, publisher, prefix):
     prefix = pathlib.Path(prefix).resolve()
     shutil.rmtree(prefix, ignore_errors=True)
-    env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+    # No menu entries and icons of Wine's own in the user's home: the test leaves nothing behind.
+    env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
                LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
     try:
         install_run_and_remove(msi, program, version, publisher, env, prefix)
@@ -135,6 +144,7 @@ def install_run_and_remove(msi, program, version, publisher, env, prefix):
     link = shortcuts[0].read_bytes()
     check(b"pyramide.exe" in link.lower() or "pyramide.exe".encode("utf-16-le") in link.lower(),
           "the shortcut does not lead to pyramide.exe")
+    check(shortcut_value(env), f"no {SHORTCUT_KEY} StartMenuShortcut after the install")
     entry = installed_entry(env)
     check(entry is not None, "no installed-programs entry named Pyramide")
     check(entry.get("DisplayVersion") == version, f"installed-programs version {entry.get('DisplayVersion')!r}")
@@ -157,8 +167,7 @@ def install_run_and_remove(msi, program, version, publisher, env, prefix):
                   and not path.lower().startswith(("windows/temp", "windows/logs"))
                   and "appdata/local/temp" not in path.lower())
     check(not left, f"left after the uninstall: {left}")
-    registry = run("wine", "reg", "query", r"HKCU\Software\Pyramide", env=env, check_status=False)
-    check(registry.returncode != 0, "HKCU\\Software\\Pyramide is left after the uninstall")
+    check(not shortcut_value(env), f"{SHORTCUT_KEY} is left after the uninstall")
     print("installer_test: installed, started, closed with exit code 0, and removed without a trace")
 
 

@@ -69,8 +69,9 @@ std::optional<GridMove> MoveOf(const KeyChord& chord) {
     }
 }
 
+// Meta does not count, as a Mac's Command comes as Ctrl with Meta.
 bool IsSelectAll(const KeyChord& chord) {
-    return chord.key == Key::A && chord.control && !chord.shift && !chord.alt && !chord.meta;
+    return chord.key == Key::A && chord.control && !chord.shift && !chord.alt;
 }
 
 } // namespace
@@ -115,6 +116,10 @@ bool ResultGridModel::KeyPressed(const KeyChord& chord) {
     if (move)
         Move(*move, chord.shift && !chord.control);
     return move.has_value();
+}
+
+bool ResultGridModel::IsTableKey(const KeyChord& chord) {
+    return IsCopyKey(chord) || IsSelectAll(chord) || MoveOf(chord).has_value();
 }
 
 bool ResultGridModel::IsCopyKey(const KeyChord& chord) {

@@ -52,6 +52,10 @@ public:
     // with Meta.
     static bool IsCopyKey(const KeyChord& chord);
 
+    // Whether the table takes the key at all (a move, Ctrl+A or a copy key), changing nothing;
+    // for a front end that must decide before it acts.
+    static bool IsTableKey(const KeyChord& chord);
+
     // Selects every ordinary cell (Ctrl+A); the current cell and the range's anchor stay, so a
     // following Shift move or Shift+press stretches from the anchor again.
     void SelectAll() { all_ = true; }

@@ -35,6 +35,7 @@ var PyramidePage = (() => {
   let savedFocus = null;
   let reporting = false;     // a report waits for the dialog's answer
   let restoringFocus = false;
+  let leftWithWindow = null;  // the field that had the focus when the browser window lost it
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
 
   // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
@@ -286,10 +287,13 @@ var PyramidePage = (() => {
     }
   }
 
-  // The browser does not tell where a focus came from: one that follows no press and is not
-  // given back after the dialog came from the keyboard.
+  // The browser does not tell where a focus came from: one that follows no press, is not
+  // given back after the dialog and does not come back with the browser window came from the
+  // keyboard.
   function onFieldFocus(event) {
-    const cause = restoringFocus ? CAUSE.Other : CAUSE.Keyboard;
+    const back = leftWithWindow === event.target;
+    leftWithWindow = null;
+    const cause = restoringFocus || back ? CAUSE.Other : CAUSE.Keyboard;
     if (ask('pyramide_field_focus', controlOf(event.target), cause))
       event.target.select();
   }
@@ -306,15 +310,20 @@ var PyramidePage = (() => {
   }
 
   function onFieldBlur(event) {
+    // Still the focused element: the browser window itself lost the focus.
+    leftWithWindow = document.activeElement === event.target ? event.target : null;
     ask('pyramide_field_blur', controlOf(event.target));
   }
 
   function onGridKey(event) {
     if (!canCall())
       return;
-    if (ask('pyramide_grid_key', keyOf(event), modifiersOf(event)))
+    const chord = [keyOf(event), modifiersOf(event)];
+    if (ask('pyramide_grid_takes_key', ...chord)) {
       event.preventDefault();
-    else if (event.key === ' ')
+      // A copy may meet an error and wait for the dialog.
+      gridCall('pyramide_grid_key', ...chord);
+    } else if (event.key === ' ')
       event.preventDefault(); // no scrolling of the page
   }
 

@@ -179,6 +179,11 @@ EMSCRIPTEN_KEEPALIVE int pyramide_field_key(int key) {
     return Exported(0, [&] { return shell::FieldSelection::SelectsOnKey(Chord(key, 0).key) ? 1 : 0; });
 }
 
+// Whether the table takes the key; changes nothing, so that the script can ask it at once.
+EMSCRIPTEN_KEEPALIVE int pyramide_grid_takes_key(int key, int modifiers) {
+    return Exported(0, [&] { return shell::ResultGridModel::IsTableKey(Chord(key, modifiers)) ? 1 : 0; });
+}
+
 // A key in the table; 1 when it was one of the table's.
 EMSCRIPTEN_KEEPALIVE int pyramide_grid_key(int key, int modifiers) {
     return Exported(0, [&] { return page && page->KeyPressed(Chord(key, modifiers)) ? 1 : 0; });

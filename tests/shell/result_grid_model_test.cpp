@@ -132,6 +132,9 @@ TEST_P(KeyChords, MoveStretchOrSelectAll) {
     const ChordCase& c = GetParam();
     ResultGridModel grid;
     Click(grid, {1, 2});
+    // Asked first, the question changes nothing.
+    EXPECT_EQ(ResultGridModel::IsTableKey(c.chord), c.taken || ResultGridModel::IsCopyKey(c.chord));
+    EXPECT_EQ(CurrentRow(grid), 2);
     EXPECT_EQ(grid.KeyPressed(c.chord), c.taken);
     EXPECT_EQ(CurrentRow(grid), c.row);
     EXPECT_EQ(SelectedRows(grid), c.selected);
@@ -156,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChordCase{
                           "MetaShiftDownStretches", {Key::Down, true, false, false, true}, true, 3, {2, 3}},
                       ChordCase{"CtrlASelectsAll", {Key::A, false, true}, true, 2, {1, 2, 3, 4, 5}},
+                      ChordCase{"CommandASelectsAll", {Key::A, false, true, false, true}, true, 2, {1, 2, 3, 4, 5}},
                       ChordCase{"CtrlShiftA", {Key::A, true, true}, false, 2, {2}},
                       ChordCase{"CtrlAltA", {Key::A, false, true, true}, false, 2, {2}},
                       ChordCase{"PlainA", {Key::A}, false, 2, {2}},
