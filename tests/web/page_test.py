@@ -218,6 +218,20 @@ class GermanPage(PageTest):
         self.press(Keys.TAB, Keys.ENTER)  # on "Berechnen"
         self.assertEqual(self.solutions()[0], "144,00")
 
+    def test_field_coming_back_with_the_browser_window_keeps_its_caret(self):
+        self.type_into("e_kante", "12")
+        # The browser window loses the focus and gets it back: the field stays the document's
+        # focused element throughout, and only blur and focus reach it.
+        selection = self.driver.execute_script("""
+            const field = document.getElementById('e_kante');
+            field.setSelectionRange(1, 1);
+            field.dispatchEvent(new FocusEvent('blur'));
+            field.dispatchEvent(new FocusEvent('focus'));
+            const back = [field.selectionStart, field.selectionEnd];
+            field.dispatchEvent(new FocusEvent('focus'));  // a second focus is the keyboard's again
+            return [back, [field.selectionStart, field.selectionEnd]];""")
+        self.assertEqual(selection, [[1, 1], [0, 2]])
+
     def test_ctrl_c_copies_the_selected_cells(self):
         self.browser.grant_clipboard(self.server.url)
         self.calculate("6", "4")
