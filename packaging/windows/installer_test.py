@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer as a user meets it, under Wine in the X server of DISPLAY: installs it
 # into a Wine prefix made for this run, checks the program, the Start-menu shortcut and the
-# installed-programs entry, starts the installed program and closes it (exit code 0), then
-# uninstalls it and checks that nothing of it is left.
-# Usage: installer_test.py MSI PYRAMIDE_EXE VERSION PUBLISHER PREFIX
+# installed-programs entry, starts the installed program and closes it (exit code 0), installs
+# the next version over it, then uninstalls that and checks that nothing of it is left.
+# Usage: installer_test.py MSI PYRAMIDE_EXE VERSION PUBLISHER PREFIX WIXL STAGE
+# (STAGE: the folder the installer was built in, with its source and files.)
 import filecmp
 import os
 import pathlib
@@ -40,9 +41,10 @@ def files_below(root):
     return {str(p.relative_to(root)) for p in root.rglob("*")}
 
 
-def installed_entry(env):
-    """The installed-programs entry named Pyramide, as {value name: data}, or None."""
+def installed_entries(env):
+    """The installed-programs entries named Pyramide, each as {value name: data}."""
     listing = run("wine", "reg", "query", UNINSTALL_KEY, "/s", env=env, check_status=False).stdout
+    entries = []
     for block in listing.replace("\r", "").split("\n\n"):
         values = {}
         for line in block.splitlines()[1:]:
@@ -52,8 +54,31 @@ def installed_entry(env):
             elif len(parts) == 2 and parts[1].startswith("REG_"):
                 values[parts[0]] = ""
         if values.get("DisplayName") == "Pyramide":
-            return values
-    return None
+            entries.append(values)
+    return entries
+
+
+def installed_entry(env):
+    """The one installed-programs entry named Pyramide, or None."""
+    entries = installed_entries(env)
+    check(len(entries) <= 1, f"{len(entries)} installed-programs entries named Pyramide")
+    return entries[0] if entries else None
+
+
+def next_installer(wixl, stage, version, folder):
+    """The same installer as the next patch version, built in `folder`; its path and version."""
+    major, minor, patch = version.split(".")
+    newer = f"{major}.{minor}.{int(patch) + 1}"
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(stage, folder)
+    source = folder / "pyramide.wxs"
+    text = source.read_text(encoding="utf-8")
+    check(f'Version="{version}"' in text, f"no Version=\"{version}\" in the installer's source")
+    source.write_text(text.replace(f'Version="{version}"', f'Version="{newer}"', 1), encoding="utf-8")
+    subprocess.run([wixl, "--arch", "x64", "-o", "next.msi", "-D", "ProgramFile=pyramide.exe",
+                    "-D", "IconFile=pyramide.ico", "pyramide.wxs"], cwd=folder, check=True,
+                   capture_output=True, timeout=SECONDS)
+    return folder / "next.msi", newer
 
 
 def shortcut_value(env):
@@ -116,7 +141,7 @@ def start_and_close(program, env, screenshot):
         window_manager.wait()
 
 
-def main(msi, program, version, publisher, prefix):
+def main(msi, program, version, publisher, prefix, wixl, stage):
     prefix = pathlib.Path(prefix).resolve()
     shutil.rmtree(prefix, ignore_errors=True)
     # No menu entries and icons of Wine's own in the user's home: the test leaves nothing behind.
@@ -124,12 +149,13 @@ def main(msi, program, version, publisher, prefix):
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
                LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
     try:
-        install_run_and_remove(msi, program, version, publisher, env, prefix)
+        newer = next_installer(wixl, pathlib.Path(stage), version, prefix.parent / "next-installer")
+        install_run_and_remove(msi, newer, program, version, publisher, env, prefix)
     finally:
         subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
 
 
-def install_run_and_remove(msi, program, version, publisher, env, prefix):
+def install_run_and_remove(msi, newer, program, version, publisher, env, prefix):
     run("wineboot", "-i", env=env)
     run("wineserver", "-w", env=env)
     drive = prefix / "drive_c"
@@ -156,7 +182,16 @@ def install_run_and_remove(msi, program, version, publisher, env, prefix):
 
     start_and_close(installed, env, str(prefix.parent / "installed-window.png"))
 
-    run("wine", "msiexec", "/x", msi, "/qn", env=env)
+    # The next version replaces this one: one entry, one shortcut, the program in its place.
+    newer_msi, newer_version = newer
+    run("wine", "msiexec", "/i", newer_msi, "/qn", env=env)
+    entry = installed_entry(env)
+    check(entry is not None and entry.get("DisplayVersion") == newer_version,
+          f"after the next version's install the entry is {entry}")
+    check(installed.is_file() and len(start_menu_shortcuts(drive)) == 1,
+          "the next version's install did not leave the program and one shortcut in place")
+
+    run("wine", "msiexec", "/x", newer_msi, "/qn", env=env)
     run("wineserver", "-w", env=env)
     check(installed_entry(env) is None, "the installed-programs entry is left after the uninstall")
     check(not start_menu_shortcuts(drive), "the Start-menu shortcut is left after the uninstall")
@@ -168,7 +203,8 @@ def install_run_and_remove(msi, program, version, publisher, env, prefix):
                   and "appdata/local/temp" not in path.lower())
     check(not left, f"left after the uninstall: {left}")
     check(not shortcut_value(env), f"{SHORTCUT_KEY} is left after the uninstall")
-    print("installer_test: installed, started, closed with exit code 0, and removed without a trace")
+    print("installer_test: installed, started, closed with exit code 0, replaced by the next version, "
+          "and removed without a trace")
 
 
 if __name__ == "__main__":

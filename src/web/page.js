@@ -226,14 +226,13 @@ var PyramidePage = (() => {
     }
   }
 
-  function close() {
-    if (canCall())
-      call('pyramide_close');
+  // Resolves to the calculator's answer, or 0 while it cannot be called.
+  function callIfFree(name, ...args) {
+    return canCall() ? call(name, ...args) : Promise.resolve(0);
   }
 
-  // Resolves to the calculator's answer, or 0 while it cannot be called.
-  function gridCall(name, ...args) {
-    return canCall() ? call(name, ...args) : Promise.resolve(0);
+  function close() {
+    callIfFree('pyramide_close');
   }
 
   // The rules' answers that an event handler needs before it returns, to keep the browser's
@@ -263,6 +262,7 @@ var PyramidePage = (() => {
   const controlOf = (element) => TAB_ORDER.indexOf(element && element.id);
 
   function onWindowKey(event) {
+    // Not while the dialog is up: a refused question answers 0, which names a control here.
     if (!canCall())
       return;
     const chord = [keyOf(event), modifiersOf(event), controlOf(event.target)];
@@ -300,12 +300,12 @@ var PyramidePage = (() => {
 
   function onFieldMouseDown(event) {
     const hadFocus = document.activeElement === event.target;
-    if (event.button === 0)
+    if (event.button === PRIMARY_BUTTON)
       ask('pyramide_field_press', controlOf(event.target), hadFocus ? 1 : 0);
   }
 
   function onFieldMouseUp(event) {
-    if (event.button === 0 && ask('pyramide_field_release', controlOf(event.target)))
+    if (event.button === PRIMARY_BUTTON && ask('pyramide_field_release', controlOf(event.target)))
       event.target.select();
   }
 
@@ -316,13 +316,11 @@ var PyramidePage = (() => {
   }
 
   function onGridKey(event) {
-    if (!canCall())
-      return;
     const chord = [keyOf(event), modifiersOf(event)];
     if (ask('pyramide_grid_takes_key', ...chord)) {
       event.preventDefault();
       // A copy may meet an error and wait for the dialog.
-      gridCall('pyramide_grid_key', ...chord);
+      callIfFree('pyramide_grid_key', ...chord);
     } else if (event.key === ' ')
       event.preventDefault(); // no scrolling of the page
   }
@@ -353,7 +351,7 @@ var PyramidePage = (() => {
 
   function endDrag() {
     if (dropDrag())
-      gridCall('pyramide_grid_release');
+      callIfFree('pyramide_grid_release');
   }
 
   // The bit of `buttons` that stands for `button` (the secondary and the middle one swap).
@@ -373,7 +371,7 @@ var PyramidePage = (() => {
     dropDrag();
     const [column, row] = cellAt(event);
     const pointer = event.pointerId;
-    const tookPart = await gridCall('pyramide_grid_press', column, row, event.shiftKey ? 1 : 0);
+    const tookPart = await callIfFree('pyramide_grid_press', column, row, event.shiftKey ? 1 : 0);
     if (!tookPart || !canCall())
       return;
     try {
@@ -407,7 +405,7 @@ var PyramidePage = (() => {
     if (event.pointerId !== dragPointer)
       return;
     if (event.buttons & buttonBit(PRIMARY_BUTTON))
-      gridCall('pyramide_grid_drag', ...cellAt(event));
+      callIfFree('pyramide_grid_drag', ...cellAt(event));
     else
       endDrag(); // released where no event told of it
   }
@@ -427,7 +425,7 @@ var PyramidePage = (() => {
     const notches = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? event.deltaY / LINES_PER_NOTCH
                                                                   : event.deltaY / PIXELS_PER_NOTCH;
     // Positive away from the user, as the calculator counts.
-    gridCall('pyramide_grid_wheel', Math.round(-notches * WHEEL_NOTCH));
+    callIfFree('pyramide_grid_wheel', Math.round(-notches * WHEEL_NOTCH));
   }
 
   // The whole layout shrinks with a screen narrower or lower than it; it never grows.
