@@ -3,16 +3,27 @@ PRESET      ?= default
 BUILD_DIR   := build/$(PRESET)
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian 12 packages the build and the tests need.
-DEBS := cmake g++ make pkg-config \
-        qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev \
-        googletest libgtest-dev fonts-liberation locales \
-        desktop-file-utils appstream xvfb xdotool \
-        clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev \
-        g++-mingw-w64-x86-64-posix wine wine64 openbox x11-utils xclip \
-        icoutils librsvg2-bin imagemagick msitools wixl python3 \
-        dpkg-dev fakeroot file lintian \
-        emscripten chromium chromium-driver python3-selenium
+# Debian 12 packages, one list per purpose: each target installs what it needs, so that
+# `make run` fetches only what building and starting the Qt program takes.
+APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev \
+                 libqt6svg6 libgl-dev fonts-liberation
+# The suite on Linux, the plain build's included.
+TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
+                 xvfb xdotool x11-utils xclip imagemagick python3
+# The sanitizer build and the fuzz targets.
+CLANG_DEBS    := clang-14 libclang-rt-14-dev
+BENCH_DEBS    := libbenchmark-dev libxcb1-dev
+# The Windows program, its installer and its suites under Wine (the build runs the test
+# discovery under Wine, so Wine is needed to build as well).
+WINDOWS_DEBS  := cmake make googletest g++-mingw-w64-x86-64-posix icoutils librsvg2-bin \
+                 imagemagick msitools wixl wine wine64 openbox xvfb xdotool x11-utils xclip python3
+# The page, and its browser suite.
+WEB_DEBS      := cmake make googletest emscripten
+BROWSER_DEBS  := chromium chromium-driver python3-selenium
+# The Debian package and its test.
+PACKAGE_DEBS  := dpkg-dev fakeroot file lintian
+ALL_DEBS      := $(sort $(APP_DEBS) $(TEST_DEBS) $(CLANG_DEBS) $(BENCH_DEBS) $(WINDOWS_DEBS) \
+                   $(WEB_DEBS) $(BROWSER_DEBS) $(PACKAGE_DEBS))
 # Locales the tests read their separators from.
 LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
@@ -34,14 +45,17 @@ WEB_PORT ?= 8000
 export NODE_PATH := /usr/share/nodejs
 SYSTEM_PYTHON := /usr/bin/python3
 
-.PHONY: all deps locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows \
+.PHONY: all deps deps-app deps-test deps-clang deps-bench deps-windows deps-web deps-web-test \
+        deps-package locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows \
         bench-windows-startup web web-run web-test web-bench plain plain-test package package-test clean
 
 all: build
 
-deps:
+# Installs the Debian packages named in $(1) that are missing: with apt-get as root,
+# otherwise it prints the line to run and stops.
+define install_debs
 	@missing=""; \
-	for p in $(DEBS); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -55,8 +69,29 @@ deps:
 	    exit 1; \
 	  fi; \
 	fi
+endef
 
-locales: deps
+deps-app:
+	$(call install_debs,$(APP_DEBS))
+deps-test:
+	$(call install_debs,$(APP_DEBS) $(TEST_DEBS))
+deps-clang:
+	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(CLANG_DEBS))
+deps-bench:
+	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(BENCH_DEBS))
+deps-windows:
+	$(call install_debs,$(WINDOWS_DEBS))
+deps-web:
+	$(call install_debs,$(WEB_DEBS))
+deps-web-test:
+	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS))
+deps-package:
+	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(PACKAGE_DEBS))
+# Everything `make test` runs, in one apt-get call.
+deps:
+	$(call install_debs,$(ALL_DEBS))
+
+locales: deps-test
 	@missing=""; \
 	for l in $(LOCALES); do \
 	  n=$$(echo $$l | sed 's/UTF-8/utf8/'); \
@@ -74,16 +109,19 @@ locales: deps
 	  fi; \
 	fi
 
-configure: deps
+configure: deps-test
 	cmake --preset $(PRESET)
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
-	./$(BUILD_DIR)/src/qt/pyramide
+# Only the program, without the tests, so that a first run needs no more than Qt and a compiler.
+run: deps-app
+	cmake --preset app
+	cmake --build --preset app -j $(JOBS) --target pyramide
+	./build/app/src/qt/pyramide
 
-test: locales build
+test: deps locales build
 	ctest --preset $(PRESET) -j $(JOBS)
 	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory windows-test
@@ -93,7 +131,7 @@ test: locales build
 	$(MAKE) --no-print-directory package-test
 
 # The Windows program, cross-built: build/windows/src/win32/pyramide.exe.
-windows: deps
+windows: deps-windows
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 
@@ -103,7 +141,7 @@ windows-test: locales windows
 	ctest --preset windows -j $(JOBS)
 
 # The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
-web: deps
+web: deps-web
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target web_page
 	@echo "The page is in $(WEB_SITE)/"
@@ -113,21 +151,21 @@ web-run: web
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium.
-web-test: deps
+web-test: deps-web-test
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: locales
+sanitize: deps-test locales
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
 # Each libFuzzer target for FUZZ_SECONDS, from the committed seeds; new inputs and any
 # crash go to build/fuzz/, the committed corpus stays as it is.
-fuzz: deps
+fuzz: deps-clang
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
@@ -139,19 +177,19 @@ fuzz: deps
 	done
 
 # FloatToStrF over all 2^32 single-precision patterns (long; not part of `make test`).
-sweep: deps
+sweep: deps-test
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep
 	./build/default/tests/sweep/float_to_str_sweep
 
 # Benchmarks against the C library and a bare Qt window; prints the table for bench/RESULTS.md.
-bench: deps locales
+bench: deps-bench locales
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run_bench build/bench
 
 # The number text timing of the Linux build against the Windows build under Wine.
-bench-windows: deps
+bench-windows: deps-bench deps-windows
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target number_text_timing
 	cmake --preset windows-bench
@@ -161,7 +199,7 @@ bench-windows: deps
 bench-windows-startup: build windows
 	./bench/run_bench_windows build/windows build/$(PRESET)
 
-plain: deps
+plain: deps-test
 	CXX=g++ cmake -S . -B $(PLAIN_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
@@ -173,7 +211,7 @@ plain-test: locales plain
 
 # The Debian package, checked by lintian, and the Windows installer (built with the Windows
 # program; `make windows-test` installs and removes it under Wine).
-package: plain windows
+package: deps-package plain windows
 	cd $(PLAIN_DIR) && cpack -G DEB
 	lintian --fail-on error,warning --display-info $(DEB)
 	@echo "Debian package: $(DEB)"
@@ -184,7 +222,7 @@ package-test: package
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
 
 # The conversions natively against WebAssembly under node, and the page's first visit.
-web-bench: deps locales
+web-bench: deps-bench deps-web locales
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target number_text_timing
 	cmake --preset web
