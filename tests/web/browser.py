@@ -7,6 +7,7 @@ import http.server
 import shutil
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -15,6 +16,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
+               "Chrome/120.0.0.0 Mobile Safari/537.36")
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
@@ -71,6 +74,32 @@ class Browser:
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+    def emulate(self, width, height, touch):
+        """A screen of `width` x `height` CSS pixels: with `touch` a phone or tablet (mobile
+        viewport, three device pixels to the CSS pixel, fingers instead of a mouse), else a
+        desktop. Takes effect at once, as a rotation or a resized browser window does."""
+        portrait = height >= width
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1, "mobile": touch,
+            "screenOrientation": {"type": "portraitPrimary" if portrait else "landscapePrimary",
+                                  "angle": 0 if portrait else 90},
+        })
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT if touch else ""})
+
+    def touch(self, *points, hold=0.0):
+        """A finger down at the first point, moved through the others and lifted after `hold`
+        seconds; points in CSS pixels of the viewport."""
+        dispatch = functools.partial(self.driver.execute_cdp_cmd, "Input.dispatchTouchEvent")
+        (x, y), rest = points[0], points[1:]
+        dispatch({"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 1}]})
+        for x, y in rest:
+            dispatch({"type": "touchMove", "touchPoints": [{"x": x, "y": y, "id": 1}]})
+        if hold:
+            time.sleep(hold)
+        dispatch({"type": "touchEnd", "touchPoints": []})
 
     def grant_clipboard(self, origin):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
