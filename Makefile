@@ -12,7 +12,7 @@ DEBS := cmake g++ make pkg-config \
         g++-mingw-w64-x86-64-posix wine wine64 openbox x11-utils xclip \
         icoutils librsvg2-bin imagemagick msitools wixl python3 \
         dpkg-dev fakeroot file lintian \
-        emscripten chromium chromium-driver python3-selenium
+        emscripten chromium chromium-driver python3-selenium webkit2gtk-driver
 # Locales the tests read their separators from.
 LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
@@ -118,6 +118,7 @@ web-test: deps
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: locales

@@ -419,13 +419,13 @@ var PyramidePage = (() => {
   async function onGridTouchUp(event) {
     if (!touch || event.pointerId !== touch.down.pointerId)
       return false;
-    const {down, held, moved} = touch;
+    const finger = touch;
     forgetTouch();
-    if (moved)
+    if (finger.moved)
       return false;
-    if (held)
+    if (finger.held)
       tableLongPress(event.clientX, event.clientY);
-    else if (await callIfFree('pyramide_grid_press', ...cellAt(down), 0))
+    else if (await callIfFree('pyramide_grid_press', ...cellAt(finger.down), 0))
       callIfFree('pyramide_grid_release');
     return true;
   }
@@ -499,6 +499,10 @@ var PyramidePage = (() => {
 
   // The pointer cancelled by the browser, or its capture taken away: the drag is over.
   function onGridPointerLost(event) {
+    // A finger's pointer starts out captured by the cell it touched; the table taking it over
+    // tells the cell, not the table.
+    if (event.target !== event.currentTarget)
+      return;
     if (touch && event.type === 'pointercancel' && event.pointerId === touch.down.pointerId)
       forgetTouch();
     if (event.pointerId === dragPointer)
