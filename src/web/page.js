@@ -202,8 +202,20 @@ var PyramidePage = (() => {
     return new URL(scriptUrl).pathname.split('/').map(decodedSegment).join('/');
   }
 
+  // The browser's language for numbers; one the browser cannot name as a locale (a system's
+  // "C", say) gives its default format.
+  function numberFormat() {
+    try {
+      return new Intl.NumberFormat(navigator.language);
+    } catch (error) {
+      if (!(error instanceof RangeError))
+        throw error;
+      return new Intl.NumberFormat();
+    }
+  }
+
   async function start() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+    const parts = numberFormat().formatToParts(1234567.5);
     const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
     for (const id of FIELDS)
       byId(id).value = '0';

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The built page served on 127.0.0.1 and opened in headless Chromium, for the tests and the
-# measurements.
+# The built page served on 127.0.0.1 and opened in headless Chromium or in WebKitGTK, for the
+# tests and the measurements.
 import contextlib
 import functools
 import http.server
+import os
 import shutil
 import tempfile
 import threading
@@ -16,6 +17,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+WEBKITDRIVER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
                "Chrome/120.0.0.0 Mobile Safari/537.36")
 
@@ -58,6 +61,42 @@ class SiteServer:
         self._server.shutdown()
         self._server.server_close()
         self._thread.join()
+
+
+class WebKitBrowser:
+    """WebKitGTK's MiniBrowser driven by WebKitWebDriver, in the X display of DISPLAY, its
+    language set to `language` through the environment."""
+
+    def __init__(self, language):
+        locale = language.replace("-", "_") + ".UTF-8"
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        # This Selenium starts the driver with the environment of this process only.
+        saved = dict(os.environ)
+        os.environ.update({"LANG": locale, "LC_ALL": locale, "LANGUAGE": language.replace("-", "_")})
+        try:
+            self.driver = webdriver.WebKitGTK(executable_path=WEBKITDRIVER, options=options)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+
+    def open(self, url, timeout=30):
+        self.driver.get(url)
+        self.wait_ready(timeout)
+
+    def wait_ready(self, timeout=30):
+        WebDriverWait(self.driver, timeout).until(
+            lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
+        # The first screenshot can otherwise show the page before its first paint.
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def quit(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
 
 
 class Browser:

@@ -60,32 +60,8 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
-class PhonePage(unittest.TestCase):
-    language = "de-DE"
-    solutions_of_6_and_4 = ["36,00", "15,00", "60,00", "96,00", "48,00"]
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer(SITE)
-        cls.browser = Browser(cls.language)
-        cls.driver = cls.browser.driver
-        cls.browser.grant_clipboard(cls.server.url)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.emulate(800, 600, False)
-        cls.browser.quit()
-        cls.server.stop()
-
-    # --- helpers ---
-
-    def open_at(self, width, height, touch):
-        self.browser.emulate(width, height, touch)
-        self.browser.open(self.server.url)
-        self.wait_for(f"return document.documentElement.clientWidth === {width}")
-
-    def wait_for(self, script, timeout=10):
-        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
+class LayoutChecks:
+    """The layout's rules, for a test case with a `driver`."""
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -93,26 +69,8 @@ class PhonePage(unittest.TestCase):
     def layout(self):
         return self.js(LAYOUT)
 
-    def centre(self, element_id):
-        """The middle of an element in CSS pixels of the viewport, scrolled into view first."""
-        return self.js("""
-            const element = document.getElementById(arguments[0]);
-            element.scrollIntoView({block: 'center', inline: 'center'});
-            const r = element.getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];""", element_id)
-
-    def tap(self, element_id, touch=True, hold=0.0):
-        x, y = self.centre(element_id)
-        if touch:
-            self.browser.touch((x, y), hold=hold)
-        else:
-            mouse = {"x": x, "y": y, "button": "left", "clickCount": 1}
-            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mousePressed", **mouse})
-            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseReleased", **mouse})
-
-    def type_text(self, text):
-        """Text from the on-screen keyboard (or a paste): it replaces the selection."""
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+    def wait_for(self, script, timeout=10):
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
 
     def active_id(self):
         return self.js("return document.activeElement && document.activeElement.id")
@@ -128,21 +86,6 @@ class PhonePage(unittest.TestCase):
         return self.js("const cells = [...document.querySelectorAll('#t_ausgabe .cell')];"
                        "return [cells.filter((c) => c.classList.contains('current')).map((c) => c.id),"
                        "        cells.filter((c) => c.getAttribute('aria-selected') === 'true').map((c) => c.id)];")
-
-    def page_state(self):
-        return [self.js("return [document.getElementById('e_hoehe').value, document.getElementById('e_kante').value]"),
-                self.solutions(), self.grid_state(), self.active_id()]
-
-    def clipboard(self):
-        return self.js("return await navigator.clipboard.readText()")
-
-    def screenshot(self, name):
-        folder = os.environ.get("PAGE_SCREENSHOTS")
-        if folder:
-            os.makedirs(folder, exist_ok=True)
-            self.driver.save_screenshot(os.path.join(folder, f"chromium-{self.language}-{name}.png"))
-
-    # --- checks ---
 
     def check_fits(self, width):
         layout = self.layout()
@@ -180,6 +123,65 @@ class PhonePage(unittest.TestCase):
                 self.assertLessEqual(field["left"] + field["width"], image["left"] + image["width"], name)
                 self.assertGreater(field["top"], image["top"], name)
                 self.assertLess(field["top"], image["top"] + image["height"], name)
+
+
+class PhonePage(LayoutChecks, unittest.TestCase):
+    language = "de-DE"
+    solutions_of_6_and_4 = ["36,00", "15,00", "60,00", "96,00", "48,00"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE)
+        cls.browser = Browser(cls.language)
+        cls.driver = cls.browser.driver
+        cls.browser.grant_clipboard(cls.server.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.emulate(800, 600, False)
+        cls.browser.quit()
+        cls.server.stop()
+
+    # --- helpers ---
+
+    def open_at(self, width, height, touch):
+        self.browser.emulate(width, height, touch)
+        self.browser.open(self.server.url)
+        self.wait_for(f"return document.documentElement.clientWidth === {width}")
+
+    def centre(self, element_id):
+        """The middle of an element in CSS pixels of the viewport, scrolled into view first."""
+        return self.js("""
+            const element = document.getElementById(arguments[0]);
+            element.scrollIntoView({block: 'center', inline: 'center'});
+            const r = element.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", element_id)
+
+    def tap(self, element_id, touch=True, hold=0.0):
+        x, y = self.centre(element_id)
+        if touch:
+            self.browser.touch((x, y), hold=hold)
+        else:
+            mouse = {"x": x, "y": y, "button": "left", "clickCount": 1}
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mousePressed", **mouse})
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseReleased", **mouse})
+
+    def type_text(self, text):
+        """Text from the on-screen keyboard (or a paste): it replaces the selection."""
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def page_state(self):
+        return [self.js("return [document.getElementById('e_hoehe').value, document.getElementById('e_kante').value]"),
+                self.solutions(), self.grid_state(), self.active_id()]
+
+    def clipboard(self):
+        return self.js("return await navigator.clipboard.readText()")
+
+    def screenshot(self, name):
+        folder = os.environ.get("PAGE_SCREENSHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.driver.save_screenshot(os.path.join(folder, f"chromium-{self.language}-{name}.png"))
 
     # --- tests ---
 
