@@ -592,6 +592,11 @@ var PyramidePage = (() => {
     byId('error_ok').addEventListener('click', () => byId('error_box').close('ok'));
     byId('error_cancel').addEventListener('click', () => byId('error_box').close('cancel'));
     byId('restart').addEventListener('click', start);
+  }
+
+  // From the script's start, before the WebAssembly has loaded: the first paint has the size
+  // the screen asks for.
+  function watchScreen() {
     addEventListener('resize', fitToScreen);
     addEventListener('orientationchange', fitToScreen);
     if (window.visualViewport)
@@ -604,6 +609,7 @@ var PyramidePage = (() => {
       navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
+  watchScreen();
   Module.onRuntimeInitialized = () => {
     wireEvents();
     start();

@@ -238,6 +238,22 @@ class PhonePage(LayoutChecks, unittest.TestCase):
         self.assertFalse(self.whole_text_selected())
         self.assertEqual(self.active_id(), "e_kante")
 
+    def test_a_rotation_while_editing_keeps_the_field(self):
+        self.open_at(412, 915, True)
+        self.tap("e_kante")
+        self.type_text("-1,5e1")
+        self.js("document.activeElement.setSelectionRange(2, 4)")
+        for width, height in ((915, 412), (412, 915)):
+            self.browser.emulate(width, height, True)
+            self.wait_for(f"return document.documentElement.clientWidth === {width}")
+            self.assertEqual(self.active_id(), "e_kante")
+            self.assertEqual(self.js("const f = document.activeElement; return [f.value, f.selectionStart, f.selectionEnd]"),
+                             ["-1,5e1", 2, 4])
+        self.tap("b_berechnen")
+        self.assertEqual(self.solutions()[0], "225,00")
+        self.tap("BitBtn1")
+        self.wait_for("return !document.getElementById('ended').hidden")
+
     def test_a_drag_beside_the_table_scrolls_the_page(self):
         self.open_at(360, 640, True)
         self.assertEqual(self.js("return scrollY"), 0)
@@ -347,6 +363,7 @@ class EnglishPhonePage(PhonePage):
     test_error_dialog_on_the_narrowest_phone = None
     test_installable_with_icons_for_a_home_screen = None
     test_a_second_tap_in_the_same_visit_places_the_caret = None
+    test_a_rotation_while_editing_keeps_the_field = None
 
 
 if __name__ == "__main__":
