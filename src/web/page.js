@@ -371,18 +371,19 @@ var PyramidePage = (() => {
 
   // --- a finger on the table ---
 
-  // The long press on the table: copies the selected cells as Ctrl+C does and says so. Called
-  // when the finger lifts, as browsers let a page write the clipboard only then.
+  // The long press on the table, the finger lifted at (x, y): copies the selected cells as
+  // Ctrl+C does and says so. Called on the lift, as browsers let a page write the clipboard
+  // only after it.
   async function tableLongPress(x, y) {
     copying = null;
     await callIfFree('pyramide_grid_key', KEY.C, CONTROL);
     if (copying)
-      confirm((await copying) ? 'Kopiert' : 'Nicht kopiert');
+      showConfirmation((await copying) ? 'Kopiert' : 'Nicht kopiert');
   }
 
   let confirmationTimer = 0;
 
-  function confirm(text) {
+  function showConfirmation(text) {
     const note = byId('copied');
     note.textContent = text;
     note.hidden = false;
@@ -503,19 +504,21 @@ var PyramidePage = (() => {
       endDrag(); // released where no event told of it
   }
 
+  // A second finger lifted ends nothing.
   async function onGridPointerUp(event) {
-    if (event.pointerType === 'touch' && await onGridTouchUp(event))
-      return;
-    onGridRelease(event);
+    if (event.pointerType !== 'touch')
+      onGridRelease(event);
+    else if (!(await onGridTouchUp(event)) && event.pointerId === dragPointer)
+      onGridRelease(event);
   }
 
   // The pointer cancelled by the browser, or its capture taken away: the drag is over.
   function onGridPointerLost(event) {
     // A finger's pointer starts out captured by the cell it touched; the table taking it over
     // tells the cell, not the table.
-    if (event.target !== event.currentTarget)
+    if (event.type === 'lostpointercapture' && event.target !== event.currentTarget)
       return;
-    if (touch && event.type === 'pointercancel' && event.pointerId === touch.down.pointerId)
+    if (touch && event.pointerId === touch.down.pointerId)
       forgetTouch();
     if (event.pointerId === dragPointer)
       endDrag();
