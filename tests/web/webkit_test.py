@@ -34,6 +34,8 @@ document.getElementById('screen').height = size.get('height');
 
 
 class WebKitPage(LayoutChecks, unittest.TestCase):
+    language = "de-DE"
+
     @classmethod
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp(prefix="pyramide-webkit-")
@@ -42,7 +44,7 @@ class WebKitPage(LayoutChecks, unittest.TestCase):
         with open(os.path.join(site, "screen.html"), "w", encoding="utf-8") as out:
             out.write(SCREEN_PAGE)
         cls.server = SiteServer(site)
-        cls.browser = WebKitBrowser("de-DE")
+        cls.browser = WebKitBrowser(cls.language)
         cls.driver = cls.browser.driver
 
     @classmethod
@@ -155,6 +157,23 @@ class WebKitPage(LayoutChecks, unittest.TestCase):
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
             order.append(self.active_id())
         self.assertEqual(order, ["e_kante", "b_berechnen", "BitBtn1", "t_ausgabe", "e_hoehe"])
+
+
+class EnglishWebKitPage(WebKitPage):
+    language = "en-US"
+
+    def test_point_forms(self):
+        self.open_screen(390, 844)
+        self.compute_by_mouse("6", "4")
+        self.assertEqual(self.solutions(), ["36.00", "15.00", "60.00", "96.00", "48.00"])
+        self.compute_by_mouse("100", "2.5")
+        self.assertEqual(self.solutions()[0], "10,000.00")
+
+    # The layout and the dialog do not depend on the language.
+    test_desktop_window = None
+    test_phone_and_tablet_sizes = None
+    test_error_dialog_on_the_narrowest_phone = None
+    test_tab_order_in_the_column = None
 
 
 if __name__ == "__main__":
