@@ -18,8 +18,8 @@ BENCH_DEBS    := libbenchmark-dev libxcb1-dev
 WINDOWS_DEBS  := cmake make googletest g++-mingw-w64-x86-64-posix icoutils librsvg2-bin \
                  imagemagick msitools wixl wine wine64 openbox xvfb xdotool x11-utils xclip python3
 # The page, and its browser suite.
-WEB_DEBS      := cmake make googletest emscripten
-BROWSER_DEBS  := chromium chromium-driver python3-selenium
+WEB_DEBS      := cmake make googletest emscripten librsvg2-bin
+BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb
 # The Debian package and its test.
 PACKAGE_DEBS  := dpkg-dev fakeroot file lintian
 ALL_DEBS      := $(sort $(APP_DEBS) $(TEST_DEBS) $(CLANG_DEBS) $(BENCH_DEBS) $(WINDOWS_DEBS) \
@@ -150,12 +150,15 @@ web-run: web
 	@echo "Pyramide: http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
-# The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium.
+# The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium
+# (at desktop size, then on emulated phones and tablets by touch) and in WebKitGTK under Xvfb.
 web-test: deps-web-test
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
+	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps-test locales

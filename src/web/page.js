@@ -28,6 +28,15 @@ var PyramidePage = (() => {
   const WHEEL_NOTCH = 120;
   const PIXELS_PER_NOTCH = 100;
   const LINES_PER_NOTCH = 3;
+  // A finger held this long on the table, moving no further than TOUCH_SLOP, is a long press.
+  const LONG_PRESS_MS = 500;
+  const TOUCH_SLOP = 10;
+  const CONFIRMATION_MS = 1500;
+  // Room kept free around the window when it is enlarged to fit a touch screen.
+  const SCREEN_MARGIN = 8;
+  // The window enlarged on a touch screen never leaves a field less than 24 px tall.
+  const FIELD_HEIGHT = 23;
+  const SMALLEST_TARGET = 24;
 
   // The module is titled after this script's file name; read while it runs, as later it is gone.
   const scriptUrl = document.currentScript ? document.currentScript.src : new URL('pyramide.js', location.href).href;
@@ -37,6 +46,9 @@ var PyramidePage = (() => {
   let restoringFocus = false;
   let leftWithWindow = null;  // the field that had the focus when the browser window lost it
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
+  let touch = null;           // the finger on the table until it is known to tap, drag or hold
+  let copying = null;         // the last write to the clipboard, while one is under way
+  let fittedWidth = 0;        // the screen width the layout was last fitted to
 
   // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
 
@@ -165,8 +177,8 @@ var PyramidePage = (() => {
   }
 
   function writeClipboard(text) {
-    if (navigator.clipboard)
-      navigator.clipboard.writeText(text).catch(() => {});
+    copying = navigator.clipboard ? navigator.clipboard.writeText(text).then(() => true, () => false)
+                                  : Promise.resolve(false);
   }
 
   // --- calls into the calculator ---
@@ -190,8 +202,20 @@ var PyramidePage = (() => {
     return new URL(scriptUrl).pathname.split('/').map(decodedSegment).join('/');
   }
 
+  // The browser's language for numbers; one the browser cannot name as a locale (a system's
+  // "C", say) gives its default format.
+  function numberFormat() {
+    try {
+      return new Intl.NumberFormat(navigator.language);
+    } catch (error) {
+      if (!(error instanceof RangeError))
+        throw error;
+      return new Intl.NumberFormat();
+    }
+  }
+
   async function start() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+    const parts = numberFormat().formatToParts(1234567.5);
     const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
     for (const id of FIELDS)
       byId(id).value = '0';
@@ -325,33 +349,98 @@ var PyramidePage = (() => {
       event.preventDefault(); // no scrolling of the page
   }
 
-  // The cell under a point of the table; beyond the cells the nearest outside index.
+  // The cell under a point of the table; beyond the cells the nearest outside index. Taken
+  // from the cells' boxes, so that it holds in every layout and at every scale.
   function cellAt(event) {
-    const table = byId('t_ausgabe');
-    const box = table.getBoundingClientRect();
-    const scale = box.width / table.offsetWidth || 1;
-    const x = (event.clientX - box.left) / scale - table.clientLeft;
-    const y = (event.clientY - box.top) / scale - table.clientTop;
-    const style = getComputedStyle(table);
-    const widths = [0, 1].map((c) => parseFloat(style.getPropertyValue(`--column-${c}`)));
-    const heights = [0, 1, 2, 3, 4, 5].map((r) => parseFloat(style.getPropertyValue(`--row-${r}`)));
-    const index = (position, sizes) => {
-      if (position < 0)
+    const index = (position, edges) => {
+      if (position < edges[0][0])
         return -1;
-      let edge = 0;
-      for (let i = 0; i < sizes.length; ++i) {
-        edge += sizes[i];
-        if (position < edge)
-          return i;
-      }
-      return sizes.length;
+      const i = edges.findIndex(([, end]) => position < end);
+      return i < 0 ? edges.length : i;
     };
-    return [index(x, widths), index(y, heights)];
+    const box = (id) => cell(...id).getBoundingClientRect();
+    const columns = [0, 1].map((c) => box([c, 0])).map((b) => [b.left, b.right]);
+    const rows = [0, 1, 2, 3, 4, 5].map((r) => box([0, r])).map((b) => [b.top, b.bottom]);
+    return [index(event.clientX, columns), index(event.clientY, rows)];
   }
 
   function endDrag() {
     if (dropDrag())
       callIfFree('pyramide_grid_release');
+  }
+
+  // --- a finger on the table ---
+
+  // The long press on the table, the finger lifted at (x, y): copies the selected cells as
+  // Ctrl+C does and says so. Called on the lift, as browsers let a page write the clipboard
+  // only after it.
+  async function tableLongPress(x, y) {
+    copying = null;
+    await callIfFree('pyramide_grid_key', KEY.C, CONTROL);
+    if (copying)
+      showConfirmation((await copying) ? 'Kopiert' : 'Nicht kopiert');
+  }
+
+  let confirmationTimer = 0;
+
+  function showConfirmation(text) {
+    const note = byId('copied');
+    note.textContent = text;
+    note.hidden = false;
+    clearTimeout(confirmationTimer);
+    confirmationTimer = setTimeout(() => { note.hidden = true; }, CONFIRMATION_MS);
+  }
+
+  function forgetTouch() {
+    if (touch) {
+      clearTimeout(touch.timer);
+      byId('t_ausgabe').classList.remove('held');
+    }
+    touch = null;
+  }
+
+  // A finger went down: whether it taps, drags or holds shows later, so the table waits, and
+  // a long press copies the selection as it stands.
+  function onGridTouchDown(event) {
+    if (!canCall() || touch)
+      return;
+    byId('t_ausgabe').focus();
+    const down = {pointerId: event.pointerId, clientX: event.clientX, clientY: event.clientY,
+                  button: PRIMARY_BUTTON, shiftKey: false, preventDefault() {}};
+    touch = {down, held: false, moved: false};
+    touch.timer = setTimeout(() => {
+      touch.held = true;
+      byId('t_ausgabe').classList.add('held');
+    }, LONG_PRESS_MS);
+  }
+
+  // True while the finger's move belongs to the wait; a move beyond the slop begins a drag
+  // from where the finger went down.
+  function onGridTouchMove(event) {
+    if (!touch || touch.moved || event.pointerId !== touch.down.pointerId)
+      return false;
+    const distance = Math.hypot(event.clientX - touch.down.clientX, event.clientY - touch.down.clientY);
+    if (touch.held || distance <= TOUCH_SLOP)
+      return true;
+    clearTimeout(touch.timer);
+    touch.moved = true;
+    onGridPress(touch.down);
+    return true;
+  }
+
+  // True if the lift ended a tap or a long press; a drag ends as the mouse's does.
+  async function onGridTouchUp(event) {
+    if (!touch || event.pointerId !== touch.down.pointerId)
+      return false;
+    const finger = touch;
+    forgetTouch();
+    if (finger.moved)
+      return false;
+    if (finger.held)
+      tableLongPress(event.clientX, event.clientY);
+    else if (await callIfFree('pyramide_grid_press', ...cellAt(finger.down), 0))
+      callIfFree('pyramide_grid_release');
+    return true;
   }
 
   // The bit of `buttons` that stands for `button` (the secondary and the middle one swap).
@@ -391,10 +480,15 @@ var PyramidePage = (() => {
   // pointerup; a button pressed or released while another is held comes as a pointermove
   // with `button` set.
   function onGridPointerDown(event) {
-    onGridPress(event);
+    if (event.pointerType === 'touch')
+      onGridTouchDown(event);
+    else
+      onGridPress(event);
   }
 
   function onGridPointerMove(event) {
+    if (event.pointerType === 'touch' && onGridTouchMove(event))
+      return;
     if (event.button >= 0) {
       if (event.buttons & buttonBit(event.button))
         onGridPress(event);
@@ -410,14 +504,30 @@ var PyramidePage = (() => {
       endDrag(); // released where no event told of it
   }
 
-  function onGridPointerUp(event) {
-    onGridRelease(event);
+  // A second finger lifted ends nothing.
+  async function onGridPointerUp(event) {
+    if (event.pointerType !== 'touch')
+      onGridRelease(event);
+    else if (!(await onGridTouchUp(event)) && event.pointerId === dragPointer)
+      onGridRelease(event);
   }
 
   // The pointer cancelled by the browser, or its capture taken away: the drag is over.
   function onGridPointerLost(event) {
+    // A finger's pointer starts out captured by the cell it touched; the table taking it over
+    // tells the cell, not the table.
+    if (event.type === 'lostpointercapture' && event.target !== event.currentTarget)
+      return;
+    if (touch && event.pointerId === touch.down.pointerId)
+      forgetTouch();
     if (event.pointerId === dragPointer)
       endDrag();
+  }
+
+  // A finger held on the table is the table's long press, not the browser's menu.
+  function onGridContextMenu(event) {
+    if (touch)
+      event.preventDefault();
   }
 
   function onGridWheel(event) {
@@ -428,10 +538,36 @@ var PyramidePage = (() => {
     callIfFree('pyramide_grid_wheel', Math.round(-notches * WHEEL_NOTCH));
   }
 
-  // The whole layout shrinks with a screen narrower or lower than it; it never grows.
+  // The window keeps its own size where the screen has room for it; a touch screen enlarges it
+  // to fit, so that its controls grow toward finger size. A screen narrower than the window
+  // gets the style sheet's one-column layout instead, which is not scaled. Measured from the
+  // width of the screen in CSS pixels (the page is never wider than that); a change of the
+  // height alone is the on-screen keyboard or the browser's bars, and changes nothing.
   function fitToScreen() {
-    const scale = Math.min(1, innerWidth / LAYOUT_WIDTH, innerHeight / LAYOUT_HEIGHT);
-    document.documentElement.style.setProperty('--scale', String(scale));
+    const screen = document.documentElement;
+    if (screen.clientWidth === fittedWidth)
+      return;
+    fittedWidth = screen.clientWidth;
+    let scale = 1;
+    const column = getComputedStyle(screen).getPropertyValue('--layout').trim() === 'column';
+    if (!column && matchMedia('(pointer: coarse)').matches) {
+      const fit = Math.min((screen.clientWidth - 2 * SCREEN_MARGIN) / LAYOUT_WIDTH,
+                           (screen.clientHeight - 2 * SCREEN_MARGIN) / LAYOUT_HEIGHT);
+      scale = Math.max(SMALLEST_TARGET / FIELD_HEIGHT, fit);
+    }
+    screen.style.setProperty('--scale', String(scale));
+  }
+
+  // The on-screen keyboard covers the lower part of the screen: the field being edited stays
+  // in sight above it.
+  function keepFieldInSight() {
+    const field = document.activeElement;
+    const view = window.visualViewport;
+    if (!field || !FIELDS.includes(field.id) || !view)
+      return;
+    const box = field.getBoundingClientRect();
+    if (box.top < view.offsetTop || box.bottom > view.offsetTop + view.height)
+      field.scrollIntoView({block: 'center', inline: 'nearest'});
   }
 
   function wireEvents() {
@@ -455,10 +591,19 @@ var PyramidePage = (() => {
     table.addEventListener('pointercancel', onGridPointerLost);
     table.addEventListener('lostpointercapture', onGridPointerLost);
     table.addEventListener('wheel', onGridWheel, {passive: false});
+    table.addEventListener('contextmenu', onGridContextMenu);
     byId('error_ok').addEventListener('click', () => byId('error_box').close('ok'));
     byId('error_cancel').addEventListener('click', () => byId('error_box').close('cancel'));
     byId('restart').addEventListener('click', start);
+  }
+
+  // From the script's start, before the WebAssembly has loaded: the first paint has the size
+  // the screen asks for.
+  function watchScreen() {
     addEventListener('resize', fitToScreen);
+    addEventListener('orientationchange', fitToScreen);
+    if (window.visualViewport)
+      visualViewport.addEventListener('resize', keepFieldInSight);
     fitToScreen();
   }
 
@@ -467,6 +612,7 @@ var PyramidePage = (() => {
       navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
+  watchScreen();
   Module.onRuntimeInitialized = () => {
     wireEvents();
     start();

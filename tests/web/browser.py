@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
-# The built page served on 127.0.0.1 and opened in headless Chromium, for the tests and the
-# measurements.
+# The built page served on 127.0.0.1 and opened in headless Chromium or in WebKitGTK, for the
+# tests and the measurements.
 import contextlib
 import functools
 import http.server
+import os
 import shutil
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -15,6 +17,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+WEBKITDRIVER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
+               "Chrome/120.0.0.0 Mobile Safari/537.36")
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
@@ -57,6 +63,42 @@ class SiteServer:
         self._thread.join()
 
 
+class WebKitBrowser:
+    """WebKitGTK's MiniBrowser driven by WebKitWebDriver, in the X display of DISPLAY, its
+    language set to `language` through the environment."""
+
+    def __init__(self, language):
+        locale = language.replace("-", "_") + ".UTF-8"
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        # This Selenium starts the driver with the environment of this process only.
+        saved = dict(os.environ)
+        os.environ.update({"LANG": locale, "LC_ALL": locale, "LANGUAGE": language.replace("-", "_")})
+        try:
+            self.driver = webdriver.WebKitGTK(executable_path=WEBKITDRIVER, options=options)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+
+    def open(self, url, timeout=30):
+        self.driver.get(url)
+        self.wait_ready(timeout)
+
+    def wait_ready(self, timeout=30):
+        WebDriverWait(self.driver, timeout).until(
+            lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
+        # The first screenshot can otherwise show the page before its first paint.
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def quit(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
+
+
 class Browser:
     """Headless Chromium with a fresh profile, its language set to `language`."""
 
@@ -71,6 +113,32 @@ class Browser:
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+    def emulate(self, width, height, touch):
+        """A screen of `width` x `height` CSS pixels: with `touch` a phone or tablet (mobile
+        viewport, three device pixels to the CSS pixel, fingers instead of a mouse), else a
+        desktop. Takes effect at once, as a rotation or a resized browser window does."""
+        portrait = height >= width
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1, "mobile": touch,
+            "screenOrientation": {"type": "portraitPrimary" if portrait else "landscapePrimary",
+                                  "angle": 0 if portrait else 90},
+        })
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT if touch else ""})
+
+    def touch(self, *points, hold=0.0):
+        """A finger down at the first point, moved through the others and lifted after `hold`
+        seconds; points in CSS pixels of the viewport."""
+        dispatch = functools.partial(self.driver.execute_cdp_cmd, "Input.dispatchTouchEvent")
+        (x, y), rest = points[0], points[1:]
+        dispatch({"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 1}]})
+        for x, y in rest:
+            dispatch({"type": "touchMove", "touchPoints": [{"x": x, "y": y, "id": 1}]})
+        if hold:
+            time.sleep(hold)
+        dispatch({"type": "touchEnd", "touchPoints": []})
 
     def grant_clipboard(self, origin):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {

@@ -456,6 +456,23 @@ class UpdatedPage(CopiedSitePage):
         self.assertEqual(self.solutions()[0], "36,00")
 
 
+class UnnamedLanguagePage(PageTest):
+    """A browser whose language names no locale, as a system's "C" does."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "Object.defineProperty(navigator, 'language', {get: () => 'C'});"})
+
+    def test_starts_with_the_default_number_format(self):
+        self.assertEqual(self.driver.execute_script("return navigator.language"), "C")
+        self.calculate("6", "4")
+        expected = self.driver.execute_script("return new Intl.NumberFormat().format(36).slice(0, 2)")
+        self.assertTrue(self.solutions()[0].startswith(expected))
+        self.assertEqual(len(self.solutions()[0]), 5)
+
+
 if __name__ == "__main__":
     SITE = sys.argv.pop(1)
     unittest.main()
