@@ -95,14 +95,17 @@ class WindowManager:
 class Pyramide:
     """One run of the program, from start to its exit code."""
 
-    def __init__(self, locale="de_DE.UTF-8", activate=True, command=None):
-        """`command`: what runs instead of the program itself (a launcher that starts it)."""
+    def __init__(self, locale="de_DE.UTF-8", activate=True, command=None, program=None):
+        """`command`: what runs instead of the program (a launcher that starts it); `program`:
+        another build of it, whose main window may never show."""
         self.env = wine_environment(locale)
-        self.program = PROGRAM
+        self.program = program or PROGRAM
         self.trace = tempfile.TemporaryFile(mode="w+", errors="replace")
-        self.process = subprocess.Popen(["wine"] + (command or [PROGRAM]),
+        self.process = subprocess.Popen(["wine"] + (command or [self.program]),
                                         env=dict(self.env, WINEDEBUG="-all,+seh,+pid,+loaddll"),
                                         stdout=subprocess.DEVNULL, stderr=self.trace)
+        if program is not None:
+            return
         self.window = self.wait_for_window(TITLE)
         if activate:
             run("xdotool", "windowactivate", "--sync", self.window, check=False)
@@ -187,10 +190,10 @@ class Pyramide:
             os.makedirs(directory, exist_ok=True)
             run("import", "-window", "root", os.path.join(directory, name + ".png"))
 
-    def box_lines(self):
+    def box_lines(self, title=APPLICATION_TITLE):
         deadline = time.monotonic() + SECONDS
         while time.monotonic() < deadline:
-            lines = self.probe("box", APPLICATION_TITLE)
+            lines = self.probe("box", title)
             if lines:
                 return lines
             time.sleep(0.1)
@@ -379,6 +382,29 @@ class ErrorBox(ProgramTest):
                 # The guard sees the C++ exception the report caught; the cleanup checks
                 # that nothing else was raised, the teardown included.
                 self.assertIn(0x20474343, program.exceptions())
+
+
+class ExitPaths(ProgramTest):
+    """Builds of the program for the paths its own input cannot reach."""
+
+    def test_a_start_up_error_ends_with_217_after_ok_and_0_after_cancel(self):
+        program_file = os.environ["PYRAMIDE_WITHOUT_PICTURES"]
+        title = os.path.splitext(os.path.basename(program_file))[0]
+        for key, exit_code in [("Return", 217), ("Escape", 0)]:
+            with self.subTest(key=key):
+                program = self.start(program=program_file)
+                texts = [line.split("|", 2)[2] for line in program.box_lines(title)]
+                self.assertIn("the window's pictures are missing from the program's resources.\\r\\n\\r\\n"
+                              "Press OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.",
+                              texts)
+                program.keys(key)
+                self.assertEqual(program.exit_code(), exit_code)
+                self.assertIn(0x20474343, program.exceptions())
+
+    def test_a_second_error_while_the_box_is_up_ends_with_0(self):
+        program = self.start(program=os.environ["PYRAMIDE_REPEATED_ERROR"])
+        self.assertEqual(program.exit_code(), 0)
+        self.assertGreaterEqual(program.exceptions().count(0x20474343), 2)
 
 
 class Keys(ProgramTest):
