@@ -403,7 +403,7 @@ class ExitPaths(ProgramTest):
 
     def test_a_second_error_while_the_box_is_up_ends_with_0(self):
         program = self.start(program=os.environ["PYRAMIDE_REPEATED_ERROR"])
-        self.assertEqual(program.exit_code(), 0)
+        self.assertEqual(program.exit_code(), 0, "3: the floating-point policy did not hold under Wine")
         self.assertGreaterEqual(program.exceptions().count(0x20474343), 2)
 
 
