@@ -106,7 +106,8 @@ void Application::ShowMainWindow() {
         ShowWindow(window_, SW_SHOWNOACTIVATE);
     SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
     // The access key underlines and focus rectangles start as the last input asks.
-    SendMessageW(MainWindow(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
+    SendMessageW(MainWindow(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS),
+                 0);
     ShowWindow(MainWindow(), SW_SHOWNORMAL);
     SetForegroundWindow(MainWindow());
     BringWindowToTop(MainWindow());

@@ -67,11 +67,12 @@ void Tfpyramide::RegisterWindowClass(HINSTANCE instance) {
 }
 
 Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, bool (*mayClose)(), void (*onDestroyed)())
-    : mayClose_(mayClose), onDestroyed_(onDestroyed), messageFont_(CreateMessageFont()), headlineFont_(CreateHeadlineFont()),
-      fieldBrush_(CreateSolidBrush(kFieldColour)),
+    : mayClose_(mayClose), onDestroyed_(onDestroyed), messageFont_(CreateMessageFont()),
+      headlineFont_(CreateHeadlineFont()), fieldBrush_(CreateSolidBrush(kFieldColour)),
       drawing_(static_cast<HBITMAP>(
           LoadImageW(instance, MAKEINTRESOURCEW(IDB_PYRAMID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
-      doorGlyph_(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_DOOR), IMAGE_ICON, 16, 16, 0))) {
+      doorGlyph_(
+          static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_DOOR), IMAGE_ICON, 16, 16, 0))) {
     fpyramide = this;
     if (!drawing_ || !doorGlyph_)
         throw std::runtime_error("the window's pictures are missing from the program's resources");

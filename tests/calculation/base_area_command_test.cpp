@@ -140,12 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Extremes, CommandSolutions,
     ::testing::Values(
-        SolutionCase{"LargestEdgeAndHeight", "18446742974197923840", "3,4028234e38",
-                     {"3,402823264E+38", "3,138550494E+57", "1,255420197E+58", "1,255420197E+58",
-                      "3,859735618E+76"}},
-        SolutionCase{"LargestNegativeEdgeSmallestHeight", "-18446742974197923840", "1e-45",
+        SolutionCase{
+            "LargestEdgeAndHeight",
+            "18446742974197923840",
+            "3,4028234e38",
+            {"3,402823264E+38", "3,138550494E+57", "1,255420197E+58", "1,255420197E+58", "3,859735618E+76"}},
+        SolutionCase{"LargestNegativeEdgeSmallestHeight",
+                     "-18446742974197923840",
+                     "1e-45",
                      {"3,402823264E+38", "8,507058159E+37", "3,402823264E+38", "6,805646527E+38", "0,00"}},
-        SolutionCase{"SmallestEdgeLargestNegativeHeight", "1e-45", "-3,4028234e38",
+        SolutionCase{"SmallestEdgeLargestNegativeHeight",
+                     "1e-45",
+                     "-3,4028234e38",
                      {"0,00", "0,00", "0,00", "0,00", "0,00"}},
         SolutionCase{"NoEdgeLargestHeight", "0", "3,4028234e38", {"0,00", "0,00", "0,00", "0,00", "0,00"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -27,7 +27,8 @@ bool RunTool(const QString& program, const QStringList& arguments, const QProces
 }
 
 // A tool's standard output; empty when it fails.
-QString ToolOutput(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+QString ToolOutput(const QString& program, const QStringList& arguments,
+                   const QProcessEnvironment& environment) {
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
@@ -140,8 +141,10 @@ void ErrorProgramTest::answersEndTheProgram() {
 void ErrorProgramTest::separatorsFollowTheLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("baseArea");
-    QTest::newRow("German") << "de_DE.UTF-8" << "1.000.000,00";
-    QTest::newRow("English") << "en_US.UTF-8" << "1,000,000.00";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "1.000.000,00";
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << "1,000,000.00";
     QTest::newRow("Swiss German") << "de_CH.UTF-8" << QStringLiteral("1\u2019000\u2019000.00");
 }
 

@@ -141,8 +141,8 @@ class Pyramide:
 
     def focus(self):
         """Identifier of the focused control of the main window."""
-        line = self.probe("focus", TITLE)[0]
-        return int(line.split("|")[1]) if line != "none" else None
+        lines = self.probe("focus", TITLE)
+        return int(lines[0].split("|")[1]) if lines and lines[0] != "none" else None
 
     def control(self, identifier):
         """Class, text and (for fields) selection of one control of the main window."""

@@ -160,7 +160,8 @@ int State(const char* className) {
     RECT rect{};
     GetWindowRect(window, &rect);
     const char* state = IsZoomed(window) ? "maximised" : IsIconic(window) ? "minimised" : "normal";
-    std::printf("%ld %ld %ld %ld %s\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, state);
+    std::printf("%ld %ld %ld %ld %s\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                state);
     return 0;
 }
 
