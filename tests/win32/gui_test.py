@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Black-box tests of pyramide.exe: the real program under Wine in the X server of DISPLAY (an
 # Xvfb of its own, see CMakeLists.txt), with openbox as window manager, driven by xdotool and
-# the clipboard. window_probe.exe reads inside Wine what X cannot show.
-# Usage: gui_test.py PYRAMIDE_EXE WINDOW_PROBE_EXE [unittest arguments]
+# the clipboard. window_probe.exe reads inside Wine what X cannot show. Every run is traced with
+# WINEDEBUG=+seh: a test fails when the program raised any exception but a C++ one.
+# Usage: gui_test.py PYRAMIDE_EXE WINDOW_PROBE_EXE [unittest arguments]; the environment
+# names two test builds: PYRAMIDE_WITHOUT_PICTURES and PYRAMIDE_REPEATED_ERROR.
 import os
 import subprocess
 import sys
@@ -349,7 +351,8 @@ class ErrorBox(ProgramTest):
                 if edge == "abc":
                     program.screenshot("error_box")
                 # OK is the default: the focused button.
-                self.assertEqual(program.probe("boxfocus", APPLICATION_TITLE)[0].split("|")[2], "&OK")
+                box_focus = lambda: program.probe("boxfocus", APPLICATION_TITLE)[0].split("|")[2]
+                self.assertEqual(until(box_focus, "&OK"), "&OK")
                 self.assertEqual(program.probe("enabled", TITLE), ["disabled"])
                 program.keys("Return")
 
