@@ -94,7 +94,7 @@ Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, bool (*mayClose)(), void 
 }
 
 Tfpyramide::~Tfpyramide() {
-    // The window first: its procedure and its controls' use the members until WM_NCDESTROY.
+    // The window first: its procedure and its controls use the members until they are gone.
     if (window_ != nullptr)
         DestroyWindow(window_);
     if (fpyramide == this)
