@@ -5,7 +5,8 @@
 # the clipboard. window_probe.exe reads inside Wine what X cannot show. Every run is traced with
 # WINEDEBUG=+seh: a test fails when the program raised any exception but a C++ one.
 # Usage: gui_test.py PYRAMIDE_EXE WINDOW_PROBE_EXE [unittest arguments]; the environment
-# names two test builds: PYRAMIDE_WITHOUT_PICTURES and PYRAMIDE_REPEATED_ERROR.
+# names three test builds: PYRAMIDE_WITHOUT_PICTURES, PYRAMIDE_REPEATED_ERROR and
+# PYRAMIDE_FAILING_SETUP.
 import os
 import subprocess
 import sys
@@ -402,6 +403,24 @@ class ExitPaths(ProgramTest):
                               texts)
                 program.keys(key)
                 self.assertEqual(program.exit_code(), exit_code)
+                self.assertIn(0x20474343, program.exceptions())
+
+    def test_an_error_in_the_windows_set_up(self):
+        # Cancel ends the program; after OK the window is still built and shown.
+        program_file = os.environ["PYRAMIDE_FAILING_SETUP"]
+        title = os.path.splitext(os.path.basename(program_file))[0]
+        for key in ("Escape", "Return"):
+            with self.subTest(key=key):
+                program = self.start(program=program_file)
+                texts = [line.split("|", 2)[2] for line in program.box_lines(title)]
+                self.assertIn("the table cannot be set up.\\r\\n\\r\\n"
+                              "Press OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.",
+                              texts)
+                program.keys(key)
+                if key == "Return":
+                    program.wait_for_window(TITLE)
+                    program.probe("close", TITLE)
+                self.assertEqual(program.exit_code(), 0)
                 self.assertIn(0x20474343, program.exceptions())
 
     def test_a_second_error_while_the_box_is_up_ends_with_0(self):
