@@ -53,7 +53,8 @@ Application* Application::Instance() {
 int Application::Run() {
     try {
         Initialize();
-        mainWindow_ = std::make_unique<Tfpyramide>(instance_, window_, &Application::MainWindowDestroyed);
+        mainWindow_ = std::make_unique<Tfpyramide>(instance_, window_, &Application::MainWindowMayClose,
+                                                   &Application::MainWindowDestroyed);
     } catch (...) {
         const int exitCode = report_.ReportStartupError(std::current_exception());
         Shutdown();
@@ -97,7 +98,16 @@ void Application::CreateApplicationWindow() {
 }
 
 void Application::ShowMainWindow() {
+    // The process's first ShowWindow may take the launcher's show command instead of ours (a
+    // shortcut set to maximised or minimised); it is spent here on the application window,
+    // which is then put back to its 0 x 0 at (0,0), so that the main window shows normally.
     ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (IsZoomed(window_) || IsIconic(window_))
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The access key underlines and focus rectangles start as the last input asks.
+    SendMessageW(MainWindow(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS),
+                 0);
     ShowWindow(MainWindow(), SW_SHOWNORMAL);
     SetForegroundWindow(MainWindow());
     BringWindowToTop(MainWindow());
@@ -128,6 +138,17 @@ void Application::Shutdown() noexcept {
 
 HWND Application::MainWindow() const {
     return mainWindow_ != nullptr ? mainWindow_->Handle() : nullptr;
+}
+
+bool Application::MainWindowMayClose() {
+    // A close request from outside (the task bar, Task Manager) while the error box is up
+    // ends the program as Cancel does; destroying the window now would tear the box down
+    // inside its own loop.
+    if (running != nullptr && running->report_.InProgress()) {
+        running->Terminate(0);
+        return false;
+    }
+    return true;
 }
 
 void Application::MainWindowDestroyed() {

@@ -51,6 +51,7 @@ private:
     void RunMessageLoop();
     void Shutdown() noexcept;
     HWND MainWindow() const;
+    static bool MainWindowMayClose();
     static void MainWindowDestroyed();
 
     HINSTANCE instance_;

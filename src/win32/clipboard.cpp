@@ -23,13 +23,26 @@ HGLOBAL CopyToGlobal(std::wstring_view text) {
     return memory;
 }
 
+// Another process (clipboard history, a remote desktop) may hold the clipboard for a moment.
+bool OpenClipboardSoon(HWND owner) {
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMilliseconds = 30;
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(owner))
+            return true;
+        if (attempt == kAttempts)
+            return false;
+        Sleep(kPauseMilliseconds);
+    }
+}
+
 } // namespace
 
 bool PutTextOnClipboard(HWND owner, std::wstring_view text) {
     HGLOBAL memory = CopyToGlobal(text);
     if (memory == nullptr)
         return false;
-    if (!OpenClipboard(owner)) {
+    if (!OpenClipboardSoon(owner)) {
         GlobalFree(memory);
         return false;
     }

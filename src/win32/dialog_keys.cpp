@@ -17,6 +17,11 @@ bool DialogKeys::Handle(const MSG& message) const {
         return false;
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return false;
+    // Alt shows the access key underlines, as a dialog does; the key goes on to the system.
+    if (message.wParam == VK_MENU) {
+        SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+        return false;
+    }
     HWND focus = GetFocus();
     const std::optional<shell::Control> control = ControlOf(focus);
     const shell::KeyChord chord = ChordOf(message.wParam);

@@ -10,6 +10,7 @@
 #include "win32/window_procedure.h"
 
 #include <commctrl.h>
+#include <imm.h>
 #include <windowsx.h>
 
 #include <stdexcept>
@@ -58,6 +59,8 @@ ResultGrid::ResultGrid(HWND parent, int id, RECT place) {
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
     if (window_ == nullptr)
         throw std::runtime_error("the result grid cannot be created");
+    // The table takes no text: an input method would turn its keys into VK_PROCESSKEY.
+    ImmAssociateContextEx(window_, nullptr, 0);
     toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                instance, nullptr);
@@ -185,11 +188,14 @@ void ResultGrid::Paint() {
     RECT client;
     GetClientRect(window_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-    const Selected font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    for (int row = 0; row < kTableRows; ++row)
-        for (int column = 0; column < kTableColumns; ++column)
-            PaintCell(dc, CellAddress{column, row});
+    {
+        // The DC gets its own font back before EndPaint releases it.
+        const Selected font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        for (int row = 0; row < kTableRows; ++row)
+            for (int column = 0; column < kTableColumns; ++column)
+                PaintCell(dc, CellAddress{column, row});
+    }
     EndPaint(window_, &paint);
 }
 

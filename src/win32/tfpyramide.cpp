@@ -14,6 +14,7 @@
 #include "win32/window_procedure.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -65,12 +66,13 @@ void Tfpyramide::RegisterWindowClass(HINSTANCE instance) {
     ResultGrid::RegisterWindowClass(instance);
 }
 
-Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, void (*onDestroyed)())
-    : onDestroyed_(onDestroyed), messageFont_(CreateMessageFont()), headlineFont_(CreateHeadlineFont()),
-      fieldBrush_(CreateSolidBrush(kFieldColour)),
+Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, bool (*mayClose)(), void (*onDestroyed)())
+    : mayClose_(mayClose), onDestroyed_(onDestroyed), messageFont_(CreateMessageFont()),
+      headlineFont_(CreateHeadlineFont()), fieldBrush_(CreateSolidBrush(kFieldColour)),
       drawing_(static_cast<HBITMAP>(
           LoadImageW(instance, MAKEINTRESOURCEW(IDB_PYRAMID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
-      doorGlyph_(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_DOOR), IMAGE_ICON, 16, 16, 0))) {
+      doorGlyph_(
+          static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_DOOR), IMAGE_ICON, 16, 16, 0))) {
     fpyramide = this;
     if (!drawing_ || !doorGlyph_)
         throw std::runtime_error("the window's pictures are missing from the program's resources");
@@ -92,7 +94,7 @@ Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, void (*onDestroyed)())
 }
 
 Tfpyramide::~Tfpyramide() {
-    t_ausgabe.reset();
+    // The window first: its procedure and its controls use the members until they are gone.
     if (window_ != nullptr)
         DestroyWindow(window_);
     if (fpyramide == this)
@@ -134,6 +136,9 @@ void Tfpyramide::CreateControls(HINSTANCE) {
     b_berechnen = CreateControl(L"BUTTON", L"Berechnen", WS_TABSTOP | BS_PUSHBUTTON, 0, kIdBBerechnen,
                                 ToRect(kBBerechnen));
     BitBtn1 = CreateControl(L"BUTTON", L"&Close", WS_TABSTOP | BS_PUSHBUTTON, 0, kIdBitBtn1, ToRect(kBitBtn1));
+    // The buttons take no text: an input method would turn C and Enter into VK_PROCESSKEY.
+    for (HWND button : {b_berechnen, BitBtn1})
+        ImmAssociateContextEx(button, nullptr, 0);
     t_ausgabe = std::make_unique<ResultGrid>(window_, kIdTAusgabe, ToRect(kTAusgabe));
     SendMessageW(t_ausgabe->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(messageFont_.get()), FALSE);
     keys_ = std::make_unique<DialogKeys>(
@@ -164,8 +169,10 @@ void Tfpyramide::DescribeControls() {
 }
 
 void Tfpyramide::ForgetDescriptions() {
-    for (HWND control : {e_hoehe, e_kante, b_berechnen, BitBtn1, t_ausgabe->Handle()})
+    for (HWND control : {e_hoehe, e_kante, b_berechnen, BitBtn1})
         ClearAccessibleTexts(control);
+    if (t_ausgabe != nullptr)
+        ClearAccessibleTexts(t_ausgabe->Handle());
 }
 
 LRESULT Tfpyramide::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -191,7 +198,8 @@ LRESULT Tfpyramide::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_CLOSE:
-        DestroyWindow(window_);
+        if (mayClose_())
+            DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
         // A window given up while being built ends nothing: its failure is being reported.

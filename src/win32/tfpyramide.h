@@ -13,14 +13,14 @@
 namespace win32 {
 
 // The program's only window, created hidden with its controls at the layout's pixels;
-// creating it runs FormCreate before it is first shown. Closing it destroys it, which ends
-// the program through `onDestroyed`.
+// creating it runs FormCreate before it is first shown. A close request asks `mayClose`
+// first; closing destroys the window, which ends the program through `onDestroyed`.
 class Tfpyramide {
 public:
     static void RegisterWindowClass(HINSTANCE instance);
 
     // `owner` is the hidden application window that owns the task-bar button.
-    Tfpyramide(HINSTANCE instance, HWND owner, void (*onDestroyed)());
+    Tfpyramide(HINSTANCE instance, HWND owner, bool (*mayClose)(), void (*onDestroyed)());
     ~Tfpyramide();
     Tfpyramide(const Tfpyramide&) = delete;
     Tfpyramide& operator=(const Tfpyramide&) = delete;
@@ -52,6 +52,7 @@ private:
     LRESULT HeadlineColours(HDC dc, HWND control);
 
     HWND window_ = nullptr;
+    bool (*mayClose_)();
     void (*onDestroyed_)();
     FontHandle messageFont_;
     FontHandle headlineFont_;

@@ -135,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PointUnderDecimalComma", "2.5", "1", "\"2.5\" is an invalid float", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// At the extremes the later steps need double precision: in single precision the face area of
+// the largest lengths would already be infinite.
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, CommandSolutions,
+    ::testing::Values(
+        SolutionCase{
+            "LargestEdgeAndHeight",
+            "18446742974197923840",
+            "3,4028234e38",
+            {"3,402823264E+38", "3,138550494E+57", "1,255420197E+58", "1,255420197E+58", "3,859735618E+76"}},
+        SolutionCase{"LargestNegativeEdgeSmallestHeight",
+                     "-18446742974197923840",
+                     "1e-45",
+                     {"3,402823264E+38", "8,507058159E+37", "3,402823264E+38", "6,805646527E+38", "0,00"}},
+        SolutionCase{"SmallestEdgeLargestNegativeHeight",
+                     "1e-45",
+                     "-3,4028234e38",
+                     {"0,00", "0,00", "0,00", "0,00", "0,00"}},
+        SolutionCase{"NoEdgeLargestHeight", "0", "3,4028234e38", {"0,00", "0,00", "0,00", "0,00", "0,00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RunBaseAreaCommand, EveryAcceptedBaseAreaGivesAllSolutions) {
     // The largest lengths that pass: no later step may fail where the base area did not.
     for (const char* edge : {"18446742974197923840", "-18446742974197923840", "1e-45", "0"}) {

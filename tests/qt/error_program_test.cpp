@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real program under a virtual X display, driven by real key presses: the error box and
-// the exit code of each answer.
+// the exit code of each answer, and the separators the program reads from its locale.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,6 +26,21 @@ bool RunTool(const QString& program, const QStringList& arguments, const QProces
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// A tool's standard output; empty when it fails.
+QString ToolOutput(const QString& program, const QStringList& arguments,
+                   const QProcessEnvironment& environment) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(kWait)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    const bool ran = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return ran ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
+}
+
 } // namespace
 
 class ErrorProgramTest : public QObject {
@@ -34,6 +50,8 @@ private slots:
     void cleanupTestCase();
     void answersEndTheProgram_data();
     void answersEndTheProgram();
+    void separatorsFollowTheLocale_data();
+    void separatorsFollowTheLocale();
 
 private:
     bool Xdotool(const QStringList& arguments) { return RunTool(xdotool_, arguments, display_); }
@@ -41,14 +59,17 @@ private:
     QProcess server_;
     QTemporaryDir scratch_;
     QString xdotool_;
+    QString xclip_;
     QProcessEnvironment display_;
 };
 
 void ErrorProgramTest::initTestCase() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool_.isEmpty())
-        QSKIP("needs Xvfb and xdotool (Debian packages xvfb and xdotool)");
+    xclip_ = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    // A missing tool fails: a skip would count as a pass.
+    QVERIFY2(!xvfb.isEmpty() && !xdotool_.isEmpty() && !xclip_.isEmpty(),
+             "needs Xvfb, xdotool and xclip (Debian packages xvfb, xdotool and xclip)");
     // Xvfb picks a free display and names it on standard output.
     server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -114,6 +135,53 @@ void ErrorProgramTest::answersEndTheProgram() {
         QFAIL("the program did not end");
     }
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void ErrorProgramTest::separatorsFollowTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("baseArea");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "1.000.000,00";
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << "1,000,000.00";
+    QTest::newRow("Swiss German") << "de_CH.UTF-8" << QStringLiteral("1\u2019000\u2019000.00");
+}
+
+void ErrorProgramTest::separatorsFollowTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, baseArea);
+    QProcessEnvironment environment = display_;
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(PYRAMIDE_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+    QVERIFY(Xdotool(
+        {"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync"}));
+    // Height 1, edge 1000 (each field's text is selected when Tab reaches it), Berechnen, then
+    // the base area copied from the table.
+    QVERIFY(Xdotool({"type", "--delay", "20", "1"}));
+    QVERIFY(Xdotool({"key", "--delay", "50", "Tab"}));
+    QVERIFY(Xdotool({"type", "--delay", "20", "1000"}));
+    QVERIFY(Xdotool({"key", "--delay", "50", "Tab", "Return", "Tab", "Tab", "ctrl+Home", "ctrl+c"}));
+    QString copied;
+    QDeadlineTimer deadline(kWait);
+    while (!deadline.hasExpired()) {
+        copied = ToolOutput(xclip_, {"-o", "-selection", "clipboard"}, display_);
+        if (copied == baseArea + QStringLiteral("\r\n"))
+            break;
+        QTest::qWait(50);
+    }
+    QCOMPARE(copied, baseArea + QStringLiteral("\r\n"));
+    QVERIFY(Xdotool({"key", "alt+c"}));
+    if (!program.waitForFinished(kWait)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end");
+    }
     QCOMPARE(program.exitCode(), 0);
 }
 

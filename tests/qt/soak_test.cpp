@@ -5,10 +5,6 @@
 #include "qt/result_grid.h"
 #include "window_fixture.h"
 
-#include "calculation/base_area_command.h"
-#include "calculation/errors.h"
-#include "calculation/result_table.h"
-
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,18 +22,25 @@ struct Inputs {
     const char* height;
 };
 
+struct Valid {
+    Inputs inputs;
+    std::array<const char*, 5> solutions; // in the German number format
+};
+
 // Valid pairs give new texts in every cell; the invalid ones cover both errors and both
 // fields.
-constexpr std::array<Inputs, 4> kValid = {{{"12", "5"}, {"2,5", "0"}, {"-3", "-4"}, {"1,8e19", "0"}}};
+constexpr std::array<Valid, 4> kValid = {{
+    {{"12", "5"}, {"144,00", "46,86", "187,45", "331,45", "240,00"}},
+    {{"2,5", "0"}, {"6,25", "1,56", "6,25", "12,50", "0,00"}},
+    {{"-3", "-4"}, {"9,00", "6,41", "25,63", "34,63", "12,00"}},
+    {{"1,8e19", "0"}, {"3,240000136E+38", "8,100000364E+37", "3,240000146E+38", "6,480000281E+38", "0,00"}},
+}};
 constexpr std::array<Inputs, 4> kInvalid = {{{"abc", "0"}, {"1e39", "0"}, {"12", ""}, {"1e20", "1"}}};
 
-// The five solution cells as the core writes them for these inputs.
-std::array<QString, 5> ExpectedSolutions(const Inputs& inputs) {
-    calculation::ResultTable table;
-    calculation::RunBaseAreaCommand(inputs.edge, inputs.height, table);
+std::array<QString, 5> ExpectedSolutions(const Valid& valid) {
     std::array<QString, 5> cells;
-    for (int row = 1; row <= 5; ++row)
-        cells[static_cast<std::size_t>(row - 1)] = QString::fromStdString(table.Cell({1, row}));
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        cells[row] = QString::fromUtf8(valid.solutions[row]);
     return cells;
 }
 
@@ -105,7 +108,7 @@ void SoakTest::tenThousandRunsAnsweredWithOk() {
     for (int run = 0; run < kRuns; ++run) {
         const std::size_t pick = static_cast<std::size_t>(run / 2) % kValid.size();
         if (run % 2 == 0) {
-            Compute(kValid[pick]);
+            Compute(kValid[pick].inputs);
             shown = ExpectedSolutions(kValid[pick]);
         } else {
             QObject watch;
@@ -121,10 +124,8 @@ void SoakTest::tenThousandRunsAnsweredWithOk() {
     QCOMPARE(boxes_, kRuns / 2);
     // Still answering: the focus is back on the button and one more run computes.
     QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(window_.get(), "b_berechnen"));
-    Compute({"12", "5"});
-    QCOMPARE(Solutions(), (std::array<QString, 5>{QStringLiteral("144,00"), QStringLiteral("46,86"),
-                                                  QStringLiteral("187,45"), QStringLiteral("331,45"),
-                                                  QStringLiteral("240,00")}));
+    Compute(kValid[0].inputs);
+    QCOMPARE(Solutions(), ExpectedSolutions(kValid[0]));
 }
 
 PYRAMIDE_TEST_MAIN(SoakTest)

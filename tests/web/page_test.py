@@ -13,6 +13,7 @@ import urllib.parse
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -336,6 +337,66 @@ class GermanPage(PageTest):
                          "36,00\r\n15,00\r\n60,00\r\n96,00\r\n48,00\r\n")
         self.press(Keys.ARROW_DOWN)  # a move drops the range
         self.assertEqual(self.grid_rows(), [4, [4]])
+
+
+class PagePointerAndKeys(PageTest):
+    """The wheel, a click into a field, the keys on the buttons and the table, the scaling."""
+
+    def wheel(self, notches):
+        # One notch of a common wheel: 100 pixels; positive towards the user.
+        origin = ScrollOrigin.from_element(self.browser.element("t_ausgabe"))
+        ActionChains(self.driver).scroll_from_origin(origin, 0, 100 * notches).perform()
+
+    def test_wheel_moves_the_current_row(self):
+        self.calculate("6", "4")
+        self.click_cell(3)
+        for notches, row in ((1, 4), (-2, 2), (-5, 1)):
+            with self.subTest(notches=notches):
+                self.wheel(notches)
+                self.wait_for(f"return document.getElementById('c1{row}').classList.contains('current')")
+                self.assertEqual(self.grid_rows(), [row, [row]])
+
+    def test_click_into_a_field_selects_its_text_once_per_visit(self):
+        self.type_into("e_kante", "12345")
+        self.browser.element("e_hoehe").click()
+        selection = "const f = document.getElementById('e_kante'); return [f.selectionStart, f.selectionEnd]"
+        self.browser.element("e_kante").click()
+        self.assertEqual(self.driver.execute_script(selection), [0, 5])
+        self.browser.element("e_kante").click()
+        self.assertNotEqual(self.driver.execute_script(selection), [0, 5])
+
+    def test_arrows_on_the_buttons_move_the_focus(self):
+        self.browser.element("b_berechnen").click()
+        for key, focus in ((Keys.ARROW_RIGHT, "BitBtn1"), (Keys.ARROW_DOWN, "t_ausgabe")):
+            with self.subTest(key=key):
+                self.press(key)
+                self.assertEqual(self.active_id(), focus)
+        self.driver.execute_script("document.getElementById('BitBtn1').focus()")
+        for key, focus in ((Keys.ARROW_UP, "b_berechnen"), (Keys.ARROW_LEFT, "e_kante")):
+            with self.subTest(key=key):
+                self.press(key)
+                self.assertEqual(self.active_id(), focus)
+
+    def test_plain_c_on_a_button_or_the_table_ends_the_program(self):
+        for control in ("b_berechnen", "BitBtn1", "t_ausgabe"):
+            with self.subTest(control=control):
+                self.browser.open(self.server.url)
+                self.driver.execute_script(f"document.getElementById('{control}').focus()")
+                self.press("c")
+                self.wait_for("return !document.getElementById('ended').hidden")
+                self.assertTrue(self.ended())
+
+    def test_a_click_finds_its_cell_on_a_shrunk_layout(self):
+        size = self.driver.get_window_size()
+        self.addCleanup(self.driver.set_window_size, size["width"], size["height"])
+        self.driver.set_window_size(420, 360)
+        self.wait_for("return parseFloat(getComputedStyle(document.documentElement)"
+                      ".getPropertyValue('--scale')) < 0.9")
+        self.calculate("6", "4")
+        for row in (1, 4, 5):
+            with self.subTest(row=row):
+                self.click_cell(row)
+                self.assertEqual(self.grid_rows(), [row, [row]])
 
 
 class CopiedSitePage(PageTest):

@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Black-box tests of pyramide.exe: the real program under Wine in the X server of DISPLAY (an
 # Xvfb of its own, see CMakeLists.txt), with openbox as window manager, driven by xdotool and
-# the clipboard. window_probe.exe reads inside Wine what X cannot show.
-# Usage: gui_test.py PYRAMIDE_EXE WINDOW_PROBE_EXE [unittest arguments]
+# the clipboard. window_probe.exe reads inside Wine what X cannot show. Every run is traced with
+# WINEDEBUG=+seh: a test fails when the program raised any exception but a C++ one.
+# Usage: gui_test.py PYRAMIDE_EXE WINDOW_PROBE_EXE [unittest arguments]; the environment
+# names three test builds: PYRAMIDE_WITHOUT_PICTURES, PYRAMIDE_REPEATED_ERROR and
+# PYRAMIDE_FAILING_SETUP.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -24,10 +28,54 @@ def run(*command, env=None, check=True):
     return subprocess.run(command, env=env, check=check, capture_output=True, text=True, timeout=SECONDS)
 
 
+def until(read, expected):
+    """Reads until the value is `expected` (or satisfies it, if callable) or the time is up;
+    returns the last value read. The program answers input in its own time."""
+    matches = expected if callable(expected) else lambda value: value == expected
+    deadline = time.monotonic() + SECONDS
+    while True:
+        value = read()
+        if matches(value) or time.monotonic() > deadline:
+            return value
+        time.sleep(0.05)
+
+
 def wine_environment(locale):
     env = dict(os.environ)
     env.update(LC_ALL=locale, LANG=locale, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
     return env
+
+
+# Exceptions raised by GCC's C++ runtime: a throw and the two phases of its unwinding.
+CXX_EXCEPTIONS = {0x20474343, 0x21474343, 0x22474343}
+
+
+def raised_exceptions(trace, program):
+    """Codes of the exceptions raised in `program`'s process, from a +seh,+pid,+loaddll trace.
+
+    Wine swallows an access violation in a window procedure that Windows would end the
+    process for; the trace still shows it. Other Wine processes write to the same trace."""
+    name = os.path.basename(program).lower()
+    pid = None
+    codes = []
+    for line in trace.splitlines():
+        fields = line.split(":", 4)
+        if len(fields) < 5:
+            continue
+        channel, message = fields[3], fields[4]
+        if pid is None and channel == "loaddll" and f'\\{name}" at ' in message.lower():
+            pid = fields[0]
+        elif fields[0] == pid and channel == "seh" and message.startswith("dispatch_exception code="):
+            codes.append(int(message.split("=")[1].split()[0], 16))
+    if pid is None:
+        raise AssertionError(f"the trace never loads {name}")
+    return codes
+
+
+def assert_no_fault(codes):
+    faults = [f"{code:08x}" for code in codes if code not in CXX_EXCEPTIONS]
+    if faults:
+        raise AssertionError(f"exceptions other than C++ ones raised in the program: {faults}")
 
 
 class WindowManager:
@@ -50,14 +98,21 @@ class WindowManager:
 class Pyramide:
     """One run of the program, from start to its exit code."""
 
-    def __init__(self, locale="de_DE.UTF-8", activate=True):
+    def __init__(self, locale="de_DE.UTF-8", activate=True, command=None, program=None):
+        """`command`: what runs instead of the program (a launcher that starts it); `program`:
+        another build of it, whose main window may never show."""
         self.env = wine_environment(locale)
-        self.process = subprocess.Popen(["wine", PROGRAM], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.program = program or PROGRAM
+        self.trace = tempfile.TemporaryFile(mode="w+", errors="replace")
+        self.process = subprocess.Popen(["wine"] + (command or [self.program]),
+                                        env=dict(self.env, WINEDEBUG="-all,+seh,+pid,+loaddll"),
+                                        stdout=subprocess.DEVNULL, stderr=self.trace)
+        if program is not None:
+            return
         self.window = self.wait_for_window(TITLE)
         if activate:
             run("xdotool", "windowactivate", "--sync", self.window, check=False)
-            time.sleep(0.3)
+            until(self.focus, lambda focus: focus is not None)
 
     @staticmethod
     def region_statistics(left, top, width, height):
@@ -72,26 +127,25 @@ class Pyramide:
             found = run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False)
             if found.stdout.split():
                 return found.stdout.split()[0]
-            if self.process.poll() is not None:
+            # A launcher ends with 0 once it has started the program.
+            if self.process.poll() not in (None, 0):
                 raise AssertionError(f"the program ended with {self.process.returncode} before showing {name}")
             time.sleep(0.05)
         raise AssertionError(f"no window {name}")
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", "40", *keys)
-        time.sleep(0.25)
 
     def type(self, text):
         run("xdotool", "type", "--delay", "30", text)
-        time.sleep(0.2)
 
     def probe(self, *arguments):
         return run("wine", PROBE, *arguments, env=self.env).stdout.splitlines()
 
     def focus(self):
         """Identifier of the focused control of the main window."""
-        line = self.probe("focus", TITLE)[0]
-        return int(line.split("|")[1]) if line != "none" else None
+        lines = self.probe("focus", TITLE)
+        return int(lines[0].split("|")[1]) if lines and lines[0] != "none" else None
 
     def control(self, identifier):
         """Class, text and (for fields) selection of one control of the main window."""
@@ -108,18 +162,30 @@ class Pyramide:
             self.type(text)
         else:
             self.keys("BackSpace")
+        until(lambda: self.control(identifier)[2], text)
 
     def tab_to(self, identifier):
         """Tabs forward from the focused control to `identifier` (both in the tab order)."""
-        steps = (ORDER.index(identifier) - ORDER.index(self.focus())) % len(ORDER)
+        # The focus may still be in a box that is closing.
+        focus = until(self.focus, lambda focus: focus in ORDER)
+        steps = (ORDER.index(identifier) - ORDER.index(focus)) % len(ORDER)
         if steps:
             self.keys(*["Tab"] * steps)
+        until(self.focus, identifier)
+
+    def focus_becomes(self, identifier):
+        return until(self.focus, identifier)
+
+    def clipboard_becomes(self, text):
+        """The clipboard as Windows holds it, once it is `text` or the time is up."""
+        return until(lambda: self.probe("clipboard"), [text])
 
     def solutions(self):
         """The five solution cells, copied with Ctrl+C from the table and read through X."""
         self.tab_to(T_AUSGABE)
         self.keys("ctrl+Home", "shift+Page_Down", "ctrl+c")
-        return run("xclip", "-o", "-selection", "clipboard").stdout
+        return until(lambda: run("xclip", "-o", "-selection", "clipboard", check=False).stdout,
+                     lambda text: text.count("\n") == 5)
 
     def screenshot(self, name):
         directory = os.environ.get("PYRAMIDE_SCREENSHOTS")
@@ -127,10 +193,10 @@ class Pyramide:
             os.makedirs(directory, exist_ok=True)
             run("import", "-window", "root", os.path.join(directory, name + ".png"))
 
-    def box_lines(self):
+    def box_lines(self, title=APPLICATION_TITLE):
         deadline = time.monotonic() + SECONDS
         while time.monotonic() < deadline:
-            lines = self.probe("box", APPLICATION_TITLE)
+            lines = self.probe("box", title)
             if lines:
                 return lines
             time.sleep(0.1)
@@ -148,6 +214,12 @@ class Pyramide:
             self.process.kill()
             self.process.wait()
 
+    def exceptions(self):
+        """The exceptions raised in the program so far (see raised_exceptions)."""
+        self.trace.flush()
+        self.trace.seek(0)
+        return raised_exceptions(self.trace.read(), self.program)
+
 
 class ProgramTest(unittest.TestCase):
     locale = "de_DE.UTF-8"
@@ -156,10 +228,17 @@ class ProgramTest(unittest.TestCase):
     def setUpClass(cls):
         WindowManager.start()
 
-    def start(self, locale=None):
-        program = Pyramide(locale or self.locale)
+    def start(self, locale=None, **arguments):
+        program = Pyramide(locale or self.locale, **arguments)
+        self.addCleanup(lambda: assert_no_fault(program.exceptions()))
         self.addCleanup(program.close)
         return program
+
+    def assertClipboard(self, program, text):
+        self.assertEqual(program.clipboard_becomes(text), [text])
+
+    def assertFocus(self, program, identifier):
+        self.assertEqual(program.focus_becomes(identifier), identifier)
 
     def compute(self, locale, edge, height):
         program = self.start(locale)
@@ -174,8 +253,7 @@ class StartUp(ProgramTest):
     def test_window_at_its_place_with_the_table_filled_when_first_mapped(self):
         # Frames taken from the first map on: whenever the label cell "Grundfläche" is painted
         # at all, its text is there. On the screen: client origin + grid border + row 1.
-        program = Pyramide(self.locale, activate=False)
-        self.addCleanup(program.close)
+        program = self.start(activate=False)
         painted = 0
         for frame in range(8):
             mean, deviation = program.region_statistics(383 + 360 + 2, 168 + 130 + 30 + 4, 100, 22)
@@ -198,7 +276,19 @@ class StartUp(ProgramTest):
         self.assertIn("SKIP_TASKBAR", run("xprop", "-id", program.window, "_NET_WM_STATE").stdout)
         # The focus starts in the height field with its text selected.
         self.assertEqual(program.control(E_HOEHE), ["Edit", str(E_HOEHE), "0", "selection 0-1"])
-        self.assertEqual(program.focus(), E_HOEHE)
+        self.assertFocus(program, E_HOEHE)
+
+
+class ShowCommand(ProgramTest):
+    def test_a_maximised_launch_shows_the_window_normally(self):
+        # Started as from a shortcut set to "Maximised" (SW_SHOWMAXIMIZED).
+        launcher = self.start(command=[PROBE, "start", "3", PROGRAM])
+        self.assertEqual(launcher.exit_code(), 0)
+        main = until(lambda: launcher.probe("state", "Tfpyramide"), lambda lines: lines != ["none"])
+        self.assertEqual(main[0].split()[-1], "normal")
+        self.assertEqual(launcher.probe("state", "PyramideApplication"), ["0 0 0 0 normal"])
+        launcher.probe("close", TITLE)
+        self.assertEqual(until(lambda: launcher.probe("state", "Tfpyramide"), ["none"]), ["none"])
 
 
 class Results(ProgramTest):
@@ -207,7 +297,7 @@ class Results(ProgramTest):
         program.screenshot("results")
         self.assertEqual(program.solutions(), "36,00\n15,00\n60,00\n96,00\n48,00\n")
         # Inside Windows the rows end in CR LF; X gets LF only.
-        self.assertEqual(program.probe("clipboard"), ["36,00\\r\\n15,00\\r\\n60,00\\r\\n96,00\\r\\n48,00\\r\\n"])
+        self.assertClipboard(program, "36,00\\r\\n15,00\\r\\n60,00\\r\\n96,00\\r\\n48,00\\r\\n")
         # The base area alone, with thousands grouping.
         program.set_field(E_HOEHE, "1")
         program.set_field(E_KANTE, "1000")
@@ -215,7 +305,21 @@ class Results(ProgramTest):
         program.keys("Return")
         program.tab_to(T_AUSGABE)
         program.keys("ctrl+Home", "ctrl+c")
-        self.assertEqual(program.probe("clipboard"), ["1.000.000,00\\r\\n"])
+        self.assertClipboard(program, "1.000.000,00\\r\\n")
+
+    def test_copy_waits_for_a_clipboard_held_by_another_program(self):
+        program = self.compute(self.locale, "6", "4")
+        program.tab_to(T_AUSGABE)
+        program.keys("ctrl+End", "ctrl+c")
+        self.assertClipboard(program, "48,00\\r\\n")
+        holder = subprocess.Popen(["wine", PROBE, "holdclipboard", "100"], env=program.env, text=True,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(holder.kill)
+        self.assertEqual(holder.stdout.readline(), "held\n")
+        program.keys("ctrl+Home", "ctrl+c")
+        # Released a moment after the copy was asked for.
+        holder.communicate("\n", timeout=SECONDS)
+        self.assertClipboard(program, "36,00\\r\\n")
 
     def test_point_separators(self):
         program = self.compute("en_US.UTF-8", "6", "4")
@@ -248,7 +352,8 @@ class ErrorBox(ProgramTest):
                 if edge == "abc":
                     program.screenshot("error_box")
                 # OK is the default: the focused button.
-                self.assertEqual(program.probe("boxfocus", APPLICATION_TITLE)[0].split("|")[2], "&OK")
+                box_focus = lambda: program.probe("boxfocus", APPLICATION_TITLE)[0].split("|")[2]
+                self.assertEqual(until(box_focus, "&OK"), "&OK")
                 self.assertEqual(program.probe("enabled", TITLE), ["disabled"])
                 program.keys("Return")
 
@@ -264,24 +369,75 @@ class ErrorBox(ProgramTest):
         program.box_lines()
         program.keys("Return")
         self.assertTrue(program.running())
-        self.assertEqual(program.probe("enabled", TITLE), ["enabled"])
-        self.assertEqual(program.focus(), B_BERECHNEN)
+        self.assertEqual(until(lambda: program.probe("enabled", TITLE), ["enabled"]), ["enabled"])
+        self.assertFocus(program, B_BERECHNEN)
         self.assertEqual(program.solutions(), "36,00\n15,00\n60,00\n96,00\n48,00\n")
 
-    def test_cancel_escape_and_close_box_end_with_0(self):
-        for keys in [("Tab", "Return"), ("Escape",), ("alt+F4",)]:
-            with self.subTest(keys=keys):
+    def test_cancel_escape_close_box_and_close_request_end_with_0(self):
+        for way in [("Tab", "Return"), ("Escape",), ("alt+F4",), "close request"]:
+            with self.subTest(way=way):
                 program, _ = self.fail_with_edge("abc")
-                program.keys(*keys)
+                if way == "close request":
+                    # As the task bar's "Close window" or Task Manager send it to the main window.
+                    program.probe("close", TITLE)
+                else:
+                    program.keys(*way)
                 self.assertEqual(program.exit_code(), 0)
+                # The guard sees the C++ exception the report caught; the cleanup checks
+                # that nothing else was raised, the teardown included.
+                self.assertIn(0x20474343, program.exceptions())
+
+
+class ExitPaths(ProgramTest):
+    """Builds of the program for the paths its own input cannot reach."""
+
+    def test_a_start_up_error_ends_with_217_after_ok_and_0_after_cancel(self):
+        program_file = os.environ["PYRAMIDE_WITHOUT_PICTURES"]
+        title = os.path.splitext(os.path.basename(program_file))[0]
+        for key, exit_code in [("Return", 217), ("Escape", 0)]:
+            with self.subTest(key=key):
+                program = self.start(program=program_file)
+                texts = [line.split("|", 2)[2] for line in program.box_lines(title)]
+                self.assertIn("the window's pictures are missing from the program's resources.\\r\\n\\r\\n"
+                              "Press OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.",
+                              texts)
+                program.keys(key)
+                self.assertEqual(program.exit_code(), exit_code)
+                self.assertIn(0x20474343, program.exceptions())
+
+    def test_an_error_in_the_windows_set_up(self):
+        # Cancel ends the program; after OK the window is still built and shown.
+        program_file = os.environ["PYRAMIDE_FAILING_SETUP"]
+        title = os.path.splitext(os.path.basename(program_file))[0]
+        for key in ("Escape", "Return"):
+            with self.subTest(key=key):
+                program = self.start(program=program_file)
+                texts = [line.split("|", 2)[2] for line in program.box_lines(title)]
+                self.assertIn("the table cannot be set up.\\r\\n\\r\\n"
+                              "Press OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.",
+                              texts)
+                program.keys(key)
+                if key == "Return":
+                    program.wait_for_window(TITLE)
+                    program.probe("close", TITLE)
+                self.assertEqual(program.exit_code(), 0)
+                self.assertIn(0x20474343, program.exceptions())
+
+    def test_a_second_error_while_the_box_is_up_ends_with_0(self):
+        program = self.start(program=os.environ["PYRAMIDE_REPEATED_ERROR"])
+        self.assertEqual(program.exit_code(), 0, "3: the floating-point policy did not hold under Wine")
+        self.assertGreaterEqual(program.exceptions().count(0x20474343), 2)
 
 
 class Keys(ProgramTest):
     def test_enter_in_a_field_does_nothing_but_select(self):
         program = self.start()
         program.set_field(E_KANTE, "abc")
-        program.keys("Left", "Return")
-        self.assertEqual(program.control(E_KANTE)[2:], ["abc", "selection 0-3"])
+        program.keys("Left")
+        until(lambda: program.control(E_KANTE)[3], "selection 3-3")
+        program.keys("Return")
+        self.assertEqual(until(lambda: program.control(E_KANTE)[2:], ["abc", "selection 0-3"]),
+                         ["abc", "selection 0-3"])
         self.assertTrue(program.running())
         # No error box beside the application window: nothing was computed.
         self.assertEqual(len(run("xdotool", "search", "--onlyvisible", "--name", f"^{APPLICATION_TITLE}$",
@@ -294,12 +450,12 @@ class Keys(ProgramTest):
             program.tab_to(control)
             program.keys("Escape")
             self.assertTrue(program.running())
-            self.assertEqual(program.focus(), control)
+            self.assertFocus(program, control)
 
     def test_c_in_a_field_is_typed(self):
         program = self.start()
         program.keys("c")
-        self.assertEqual(program.control(E_HOEHE)[2], "c")
+        self.assertEqual(until(lambda: program.control(E_HOEHE)[2], "c"), "c")
         self.assertTrue(program.running())
 
     def test_alt_c_and_c_close(self):
@@ -316,9 +472,40 @@ class Keys(ProgramTest):
         program.tab_to(T_AUSGABE)
         # With Ctrl, Shift moves without stretching the range.
         program.keys("ctrl+Home", "shift+ctrl+End", "ctrl+c")
-        self.assertEqual(program.probe("clipboard"), ["48,00\\r\\n"])
+        self.assertClipboard(program, "48,00\\r\\n")
         program.keys("ctrl+a", "ctrl+c")
-        self.assertEqual(program.probe("clipboard"), ["36,00\\r\\n15,00\\r\\n60,00\\r\\n96,00\\r\\n48,00\\r\\n"])
+        self.assertClipboard(program, "36,00\\r\\n15,00\\r\\n60,00\\r\\n96,00\\r\\n48,00\\r\\n")
+
+    def test_mouse_on_the_table(self):
+        program = self.compute(self.locale, "6", "4")
+        window = program.window
+
+        def at(row):
+            # The solution column's middle, in the main window's client area: the table's
+            # client area starts at 360,130; cells are 110 x 30.
+            return ["mousemove", "--window", window, str(360 + 165), str(130 + 30 * row + 15)]
+
+        def copied(*actions):
+            for action in actions:
+                run("xdotool", *action)
+            program.keys("ctrl+c")
+            return program.clipboard_becomes
+
+        cases = [
+            ("click", [at(2) + ["click", "1"]], "15,00\\r\\n"),
+            ("shift-click", [["keydown", "shift"], at(4) + ["click", "1"], ["keyup", "shift"]],
+             "15,00\\r\\n60,00\\r\\n96,00\\r\\n"),
+            ("drag", [at(1) + ["mousedown", "1"], at(2), at(3), ["mouseup", "1"]],
+             "36,00\\r\\n15,00\\r\\n60,00\\r\\n"),
+            # Held by the capture beyond the table's bottom, the range stops at the last row.
+            ("drag out", [at(4) + ["mousedown", "1"], at(7), at(9), ["mouseup", "1"]],
+             "96,00\\r\\n48,00\\r\\n"),
+            ("wheel down", [at(3) + ["click", "1"], ["click", "5"]], "96,00\\r\\n"),
+            ("wheel up", [["click", "4"], ["click", "4"], ["click", "4"]], "36,00\\r\\n"),
+        ]
+        for name, actions, text in cases:
+            with self.subTest(name):
+                self.assertEqual(copied(*actions)(text), [text])
 
     def test_space_presses_berechnen(self):
         program = self.start()
@@ -327,7 +514,7 @@ class Keys(ProgramTest):
         program.keys("space")
         program.tab_to(T_AUSGABE)
         program.keys("ctrl+Home", "ctrl+c")
-        self.assertEqual(program.probe("clipboard"), ["4,00\\r\\n"])
+        self.assertClipboard(program, "4,00\\r\\n")
 
 
 class FocusOrder(ProgramTest):
@@ -335,36 +522,37 @@ class FocusOrder(ProgramTest):
         program = self.start()
         order = [E_HOEHE, E_KANTE, B_BERECHNEN, BITBTN1, T_AUSGABE]
         seen = [program.focus()]
-        for _ in order:
+        for expected in order[1:] + [E_HOEHE]:
             program.keys("Tab")
-            seen.append(program.focus())
+            seen.append(program.focus_becomes(expected))
         self.assertEqual(seen, order + [E_HOEHE])
         seen = []
-        for _ in order:
+        for expected in [T_AUSGABE, BITBTN1, B_BERECHNEN, E_KANTE, E_HOEHE]:
             program.keys("shift+Tab")
-            seen.append(program.focus())
+            seen.append(program.focus_becomes(expected))
         self.assertEqual(seen, [T_AUSGABE, BITBTN1, B_BERECHNEN, E_KANTE, E_HOEHE])
 
     def test_tab_selects_a_fields_whole_text(self):
         program = self.start()
         program.type("12,5")
         program.keys("Tab", "shift+Tab")
-        self.assertEqual(program.control(E_HOEHE)[2:], ["12,5", "selection 0-4"])
+        self.assertEqual(until(lambda: program.control(E_HOEHE)[2:], ["12,5", "selection 0-4"]),
+                         ["12,5", "selection 0-4"])
 
     def test_arrows_move_between_buttons_only(self):
         program = self.start()
         program.tab_to(B_BERECHNEN)
         program.keys("Right")
-        self.assertEqual(program.focus(), BITBTN1)
+        self.assertFocus(program, BITBTN1)
         program.keys("Down")
-        self.assertEqual(program.focus(), T_AUSGABE)
+        self.assertFocus(program, T_AUSGABE)
         program.tab_to(BITBTN1)
         program.keys("Up")
-        self.assertEqual(program.focus(), B_BERECHNEN)
+        self.assertFocus(program, B_BERECHNEN)
         program.keys("Left")
-        self.assertEqual(program.focus(), E_KANTE)
+        self.assertFocus(program, E_KANTE)
         program.keys("Left")
-        self.assertEqual(program.focus(), E_KANTE)
+        self.assertFocus(program, E_KANTE)
 
     def test_click_selects_all_once_per_visit(self):
         program = self.start()
@@ -372,11 +560,11 @@ class FocusOrder(ProgramTest):
         program.tab_to(E_HOEHE)
         # e_kante's client area: 154,352 in the window's client area.
         run("xdotool", "mousemove", "--window", program.window, "170", "362", "click", "1")
-        time.sleep(0.4)
-        self.assertEqual(program.control(E_KANTE)[3], "selection 0-5")
+        self.assertEqual(until(lambda: program.control(E_KANTE)[3], "selection 0-5"), "selection 0-5")
         run("xdotool", "click", "1")
-        time.sleep(0.4)
-        self.assertNotEqual(program.control(E_KANTE)[3], "selection 0-5")
+        # The caret goes where the second click put it.
+        self.assertNotEqual(until(lambda: program.control(E_KANTE)[3], lambda sel: sel != "selection 0-5"),
+                            "selection 0-5")
 
 
 class Closing(ProgramTest):

@@ -54,7 +54,7 @@ class Resources(unittest.TestCase):
         dump = subprocess.run([OBJDUMP, "-p", PROGRAM], check=True, capture_output=True, text=True).stdout
         dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
         system = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "uxtheme.dll", "oleacc.dll",
-                  "ole32.dll", "oleaut32.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll"}
+                  "ole32.dll", "oleaut32.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll", "imm32.dll"}
         # Any api-ms-win-crt forwarder is a part of Windows too.
         self.assertEqual({d for d in dlls if d not in system and not d.startswith("api-ms-win-")}, set())
 

@@ -2,7 +2,12 @@
 // Looks at another program's windows from inside Wine, for the black-box tests: what X cannot
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
-//        accvalue TITLE ID | clipboard
+//        accvalue TITLE ID | close TITLE | clipboard |
+//        holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM
+// holdclipboard opens the clipboard, prints "held" and, once a line arrives on its input,
+// waits MILLISECONDS before closing it. start runs PROGRAM as a launcher that asks for
+// SHOWCOMMAND (a number, SW_*) would, and prints nothing. state prints a window's place, size
+// and show state, or "none".
 // Prints UTF-8, one item per line, with CR, LF and TAB written as \r, \n and \t.
 #include <windows.h>
 
@@ -133,12 +138,60 @@ int AccessibleValue(HWND window, int id) {
     return 0;
 }
 
+int HoldClipboard(DWORD milliseconds) {
+    if (!OpenClipboard(nullptr))
+        return 2;
+    std::printf("held\n");
+    std::fflush(stdout);
+    char line[16];
+    std::fgets(line, sizeof line, stdin);
+    Sleep(milliseconds);
+    CloseClipboard();
+    return 0;
+}
+
+// Position, size and show state of the first top-level window of class `className`.
+int State(const char* className) {
+    HWND window = FindWindowW(Widen(className).c_str(), nullptr);
+    if (window == nullptr) {
+        std::printf("none\n");
+        return 0;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const char* state = IsZoomed(window) ? "maximised" : IsIconic(window) ? "minimised" : "normal";
+    std::printf("%ld %ld %ld %ld %s\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                state);
+    return 0;
+}
+
+int Start(int showCommand, const char* program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + Widen(program) + L"\"";
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 2;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "clipboard")
         return Clipboard();
+    if (command == "holdclipboard" && argc > 2)
+        return HoldClipboard(static_cast<DWORD>(std::atoi(argv[2])));
+    if (command == "state" && argc > 2)
+        return State(argv[2]);
+    if (command == "start" && argc > 3)
+        return Start(std::atoi(argv[2]), argv[3]);
     if (argc < 3) {
         std::fprintf(stderr, "usage: window_probe texts|focus|enabled|accvalue TITLE [ID]\n");
         return 2;
@@ -158,5 +211,10 @@ int main(int argc, char** argv) {
     }
     if (command == "accvalue" && argc > 3)
         return AccessibleValue(window, std::atoi(argv[3]));
+    if (command == "close") {
+        // As the task bar's "Close window" and Task Manager ask.
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return 0;
+    }
     return 2;
 }
