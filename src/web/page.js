@@ -404,7 +404,9 @@ var PyramidePage = (() => {
   function onGridTouchDown(event) {
     if (!canCall() || touch)
       return;
-    byId('t_ausgabe').focus();
+    // The finger is on the table already: scrolling it into view would move the cells under
+    // the point just read.
+    byId('t_ausgabe').focus({preventScroll: true});
     const down = {pointerId: event.pointerId, clientX: event.clientX, clientY: event.clientY,
                   button: PRIMARY_BUTTON, shiftKey: false, preventDefault() {}};
     touch = {down, held: false, moved: false};
@@ -456,9 +458,9 @@ var PyramidePage = (() => {
       return;
     event.preventDefault();
     const table = byId('t_ausgabe');
-    table.focus();
-    dropDrag();
     const [column, row] = cellAt(event);
+    table.focus({preventScroll: true}); // the press is on the visible table
+    dropDrag();
     const pointer = event.pointerId;
     const tookPart = await callIfFree('pyramide_grid_press', column, row, event.shiftKey ? 1 : 0);
     if (!tookPart || !canCall())

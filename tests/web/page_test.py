@@ -386,12 +386,12 @@ class PagePointerAndKeys(PageTest):
                 self.wait_for("return !document.getElementById('ended').hidden")
                 self.assertTrue(self.ended())
 
-    def test_a_click_finds_its_cell_on_a_shrunk_layout(self):
+    def test_a_click_finds_its_cell_in_the_one_column_layout(self):
         size = self.driver.get_window_size()
         self.addCleanup(self.driver.set_window_size, size["width"], size["height"])
         self.driver.set_window_size(420, 360)
-        self.wait_for("return parseFloat(getComputedStyle(document.documentElement)"
-                      ".getPropertyValue('--scale')) < 0.9")
+        self.wait_for("return getComputedStyle(document.documentElement)"
+                      ".getPropertyValue('--layout').trim() === 'column'")
         self.calculate("6", "4")
         for row in (1, 4, 5):
             with self.subTest(row=row):
