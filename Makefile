@@ -11,7 +11,7 @@ DEBS := cmake g++ make pkg-config \
         clang-14 libclang-rt-14-dev libgmp-dev libbenchmark-dev libxcb1-dev \
         g++-mingw-w64-x86-64-posix wine wine64 openbox x11-utils xclip \
         icoutils librsvg2-bin imagemagick msitools wixl python3 \
-        dpkg-dev fakeroot file lintian \
+        dpkg-dev fakeroot file lintian debootstrap \
         emscripten chromium chromium-driver python3-selenium
 # Locales the tests read their separators from.
 LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
@@ -179,9 +179,16 @@ package: plain windows
 	@echo "Debian package: $(DEB)"
 	@echo "Windows installer: $(MSI)"
 
-# Installs the package with apt-get, starts it from PATH, removes it again (needs root).
-package-test: package
+# Installs the package with apt-get, starts it from PATH and looks at its window, removes it
+# again (needs root): on this machine, then in a minimal Debian 13 made once in the build tree,
+# without and with Recommends; there also with the icon plugin or the font taken away.
+DEBIAN13_ROOT := build/debian13/root
+package-test: locales package
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
+	packaging/debian_system trixie $(DEBIAN13_ROOT)
+	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13.png \
+	  packaging/package_test --in $(DEBIAN13_ROOT) --faults $(DEB)
+	packaging/package_test --in $(DEBIAN13_ROOT) --recommends $(DEB)
 
 # The conversions natively against WebAssembly under node, and the page's first visit.
 web-bench: deps locales
