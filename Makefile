@@ -188,7 +188,8 @@ package-test: locales package
 	packaging/debian_system trixie $(DEBIAN13_ROOT)
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13.png \
 	  packaging/package_test --in $(DEBIAN13_ROOT) --faults $(DEB)
-	packaging/package_test --in $(DEBIAN13_ROOT) --recommends $(DEB)
+	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13-recommends.png \
+	  packaging/package_test --in $(DEBIAN13_ROOT) --recommends $(DEB)
 
 # The conversions natively against WebAssembly under node, and the page's first visit.
 web-bench: deps locales
