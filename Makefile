@@ -20,8 +20,8 @@ WINDOWS_DEBS  := cmake make googletest g++-mingw-w64-x86-64-posix icoutils librs
 # The page, and its browser suite.
 WEB_DEBS      := cmake make googletest emscripten librsvg2-bin
 BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb
-# The Debian package and its test.
-PACKAGE_DEBS  := dpkg-dev fakeroot file lintian
+# The Debian package and its test, here and in a Debian 13 made with debootstrap.
+PACKAGE_DEBS  := dpkg-dev fakeroot file lintian debootstrap openbox
 ALL_DEBS      := $(sort $(APP_DEBS) $(TEST_DEBS) $(CLANG_DEBS) $(BENCH_DEBS) $(WINDOWS_DEBS) \
                    $(WEB_DEBS) $(BROWSER_DEBS) $(PACKAGE_DEBS))
 # Locales the tests read their separators from.
@@ -220,9 +220,17 @@ package: deps-package plain windows
 	@echo "Debian package: $(DEB)"
 	@echo "Windows installer: $(MSI)"
 
-# Installs the package with apt-get, starts it from PATH, removes it again (needs root).
-package-test: package
+# Installs the package with apt-get, starts it from PATH and looks at its window, removes it
+# again (needs root): on this machine, then in a minimal Debian 13 made once in the build tree,
+# without and with Recommends; there also with the icon plugin or the font taken away.
+DEBIAN13_ROOT := build/debian13/root
+package-test: locales package
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
+	packaging/debian_system trixie $(DEBIAN13_ROOT)
+	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13.png \
+	  packaging/package_test --in $(DEBIAN13_ROOT) --faults $(DEB)
+	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13-recommends.png \
+	  packaging/package_test --in $(DEBIAN13_ROOT) --recommends $(DEB)
 
 # The conversions natively against WebAssembly under node, and the page's first visit.
 web-bench: deps-bench deps-web locales

@@ -2,6 +2,10 @@
 # changelog, the manual page and the AppStream metainfo agree. Sets PYRAMIDE_RELEASE_DATE.
 set(PYRAMIDE_MAINTAINER "Pyramide maintainers <maintainers@users.noreply.c-seed-8dec6f0d.example>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")
+# Software centres show it, and AppStream's validator from version 1.0 (Debian 13) rejects a
+# metainfo file without it.
+set(PYRAMIDE_HOMEPAGE "https://pyramide.c-seed-8dec6f0d.example/"
+    CACHE STRING "The program's home page, named in its AppStream metainfo")
 # Named as the vendor of the Debian package, the publisher of the Windows installer and the
 # company in the Windows program's version information.
 set(PYRAMIDE_PUBLISHER "The Pyramide authors")
