@@ -398,6 +398,91 @@ class Closing(ProgramTest):
         run("xdotool", "mousemove", "--window", program.window, "585", "-11", "click", "1")
 
 
+WORKED_6_4 = ("Gegeben: a = 6; h = 4\\r\\n"
+              "Grundfläche: G = a² = 6² = 36,00\\r\\n"
+              "Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\\r\\n"
+              "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00\\r\\n"
+              "Mantelfläche: M = 4 · S = 4 · 15,00 = 60,00\\r\\n"
+              "Oberfläche: O = G + M = 36,00 + 60,00 = 96,00\\r\\n"
+              "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00\\r\\n")
+
+
+class TableMenu(ProgramTest):
+    # A solution cell's centre in the client area: the grid's place, its border, the row.
+    @staticmethod
+    def cell(row):
+        return str(358 + 2 + 110 + 55), str(128 + 2 + 30 * row + 15)
+
+    def right_click(self, program, row):
+        run("xdotool", "mousemove", "--window", program.window, *self.cell(row), "click", "3")
+        self.wait_for_menu(program)
+
+    def wait_for_menu(self, program):
+        deadline = time.monotonic() + SECONDS
+        while time.monotonic() < deadline:
+            items = program.probe("menu")
+            if items:
+                return items
+            time.sleep(0.1)
+        raise AssertionError("no menu")
+
+    def select_rows_2_and_3(self, program):
+        program.tab_to(T_AUSGABE)
+        program.keys("ctrl+Home", "Down", "shift+Down")
+
+    def test_right_click_and_r_copy_the_worked_solution(self):
+        program = self.compute(self.locale, "6", "4")
+        self.select_rows_2_and_3(program)
+        self.right_click(program, 5)
+        program.screenshot("table-menu")
+        self.assertEqual(program.probe("menu"), ["&Kopieren\\tStrg+C|enabled", "&Rechenweg kopieren|enabled"])
+        program.keys("r")
+        self.assertEqual(program.probe("clipboard"), [WORKED_6_4])
+        self.assertEqual(program.probe("menu"), [])
+        # The right click outside the range selected nothing.
+        program.keys("ctrl+c")
+        self.assertEqual(program.probe("clipboard"), ["15,00\\r\\n60,00\\r\\n"])
+
+    def test_keyboard_opens_it_and_kopieren_is_ctrl_c(self):
+        program = self.compute(self.locale, "6", "4")
+        self.select_rows_2_and_3(program)
+        for keys in ["shift+F10", "Menu"]:
+            with self.subTest(keys=keys):
+                run("xdotool", "key", keys)
+                self.wait_for_menu(program)
+                program.keys("k")
+                self.assertEqual(program.probe("clipboard"), ["15,00\\r\\n60,00\\r\\n"])
+                self.assertEqual(program.focus(), T_AUSGABE)
+
+    def test_greyed_out_before_the_first_command_and_escape_closes(self):
+        program = self.start()
+        program.tab_to(T_AUSGABE)
+        program.keys("ctrl+c")
+        before = program.probe("clipboard")
+        self.right_click(program, 2)
+        self.assertEqual(program.probe("menu"), ["&Kopieren\\tStrg+C|grayed", "&Rechenweg kopieren|grayed"])
+        program.keys("r", "k", "Escape")
+        self.assertEqual(program.probe("menu"), [])
+        self.assertEqual(program.probe("clipboard"), before)
+        self.assertTrue(program.running())
+
+    def test_solution_cells_show_their_steps(self):
+        program = self.compute(self.locale, "6", "4")
+        run("xdotool", "mousemove", "--window", program.window, *self.cell(1))
+        deadline = time.monotonic() + SECONDS
+        while time.monotonic() < deadline and program.probe("tooltip") != ["Grundfläche: G = a² = 6² = 36,00"]:
+            time.sleep(0.2)
+        self.assertEqual(program.probe("tooltip"), ["Grundfläche: G = a² = 6² = 36,00"])
+        run("xdotool", "mousemove", "--window", program.window, *self.cell(2))
+        expected = ["Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\\r\\n"
+                    "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00"]
+        deadline = time.monotonic() + SECONDS
+        while time.monotonic() < deadline and program.probe("tooltip") != expected:
+            time.sleep(0.2)
+        program.screenshot("table-tooltip")
+        self.assertEqual(program.probe("tooltip"), expected)
+
+
 def make_prefix():
     # Made once; the first start of a prefix takes seconds.
     prefix = os.environ["WINEPREFIX"]

@@ -2,9 +2,11 @@
 // Looks at another program's windows from inside Wine, for the black-box tests: what X cannot
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
-//        accvalue TITLE ID | clipboard
+//        accvalue TITLE ID | clipboard | tooltip | menu
 // Prints UTF-8, one item per line, with CR, LF and TAB written as \r, \n and \t.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <initguid.h>
 #include <oleacc.h>
@@ -133,12 +135,44 @@ int AccessibleValue(HWND window, int id) {
     return 0;
 }
 
+// The texts of every shown window of `className` (tooltips, popup menus), one per line.
+BOOL CALLBACK PrintShown(HWND window, LPARAM className) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (IsWindowVisible(window) && std::wstring(name) == reinterpret_cast<const wchar_t*>(className))
+        std::printf("%s\n", Escaped(Text(window)).c_str());
+    return TRUE;
+}
+
+// The items of the popup menu that is up, as "text|enabled" or "text|grayed".
+BOOL CALLBACK PrintMenu(HWND window, LPARAM) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (!IsWindowVisible(window) || std::wstring(name) != L"#32768")
+        return TRUE;
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, 0x01E1 /* MN_GETHMENU */, 0, 0));
+    const int count = GetMenuItemCount(menu);
+    if (count < 0)
+        std::printf("open\n");
+    for (int item = 0; item < count; ++item) {
+        wchar_t text[128] = {};
+        GetMenuStringW(menu, static_cast<UINT>(item), text, 128, MF_BYPOSITION);
+        const UINT state = GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION);
+        std::printf("%s|%s\n", Escaped(text).c_str(), (state & MF_GRAYED) != 0 ? "grayed" : "enabled");
+    }
+    return TRUE;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "clipboard")
         return Clipboard();
+    if (command == "tooltip")
+        return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(TOOLTIPS_CLASSW)) ? 0 : 1;
+    if (command == "menu")
+        return EnumWindows(PrintMenu, 0) ? 0 : 1;
     if (argc < 3) {
         std::fprintf(stderr, "usage: window_probe texts|focus|enabled|accvalue TITLE [ID]\n");
         return 2;
