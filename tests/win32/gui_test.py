@@ -435,7 +435,6 @@ class TableMenu(ProgramTest):
         self.select_rows_2_and_3(program)
         self.right_click(program, 5)
         program.screenshot("table-menu")
-        self.assertEqual(program.probe("menu"), ["&Kopieren\\tStrg+C|enabled", "&Rechenweg kopieren|enabled"])
         program.keys("r")
         self.assertEqual(program.probe("clipboard"), [WORKED_6_4])
         self.assertEqual(program.probe("menu"), [])
@@ -459,28 +458,42 @@ class TableMenu(ProgramTest):
         program.tab_to(T_AUSGABE)
         program.keys("ctrl+c")
         before = program.probe("clipboard")
+        # A greyed item's key copies nothing.
+        for key in ["r", "k"]:
+            with self.subTest(key=key):
+                self.right_click(program, 2)
+                program.keys(key)
+                program.keys("Escape")
+                self.assertEqual(program.probe("menu"), [])
+                self.assertEqual(program.probe("clipboard"), before)
         self.right_click(program, 2)
-        self.assertEqual(program.probe("menu"), ["&Kopieren\\tStrg+C|grayed", "&Rechenweg kopieren|grayed"])
-        program.keys("r", "k", "Escape")
+        program.keys("Escape")
         self.assertEqual(program.probe("menu"), [])
-        self.assertEqual(program.probe("clipboard"), before)
         self.assertTrue(program.running())
+
+    def tooltip_of(self, program, row, expected):
+        """Hovers over the solution cell of `row` until its tooltip shows; the tooltip's text."""
+        x, y = self.cell(row)
+        deadline = time.monotonic() + SECONDS
+        shown = []
+        while time.monotonic() < deadline and shown != expected:
+            # The tooltip starts its wait at a move inside the cell.
+            run("xdotool", "mousemove", "--window", program.window, x, str(int(y) - 5))
+            time.sleep(0.1)
+            run("xdotool", "mousemove", "--window", program.window, x, y)
+            time.sleep(1)
+            shown = program.probe("tooltip")
+        return shown
 
     def test_solution_cells_show_their_steps(self):
         program = self.compute(self.locale, "6", "4")
-        run("xdotool", "mousemove", "--window", program.window, *self.cell(1))
-        deadline = time.monotonic() + SECONDS
-        while time.monotonic() < deadline and program.probe("tooltip") != ["Grundfläche: G = a² = 6² = 36,00"]:
-            time.sleep(0.2)
-        self.assertEqual(program.probe("tooltip"), ["Grundfläche: G = a² = 6² = 36,00"])
-        run("xdotool", "mousemove", "--window", program.window, *self.cell(2))
+        self.assertEqual(program.solutions(), "36,00\n15,00\n60,00\n96,00\n48,00\n")
+        self.assertEqual(self.tooltip_of(program, 1, ["Grundfläche: G = a² = 6² = 36,00"]),
+                         ["Grundfläche: G = a² = 6² = 36,00"])
         expected = ["Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\\r\\n"
                     "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00"]
-        deadline = time.monotonic() + SECONDS
-        while time.monotonic() < deadline and program.probe("tooltip") != expected:
-            time.sleep(0.2)
+        self.assertEqual(self.tooltip_of(program, 2, expected), expected)
         program.screenshot("table-tooltip")
-        self.assertEqual(program.probe("tooltip"), expected)
 
 
 def make_prefix():

@@ -144,25 +144,6 @@ BOOL CALLBACK PrintShown(HWND window, LPARAM className) {
     return TRUE;
 }
 
-// The items of the popup menu that is up, as "text|enabled" or "text|grayed".
-BOOL CALLBACK PrintMenu(HWND window, LPARAM) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (!IsWindowVisible(window) || std::wstring(name) != L"#32768")
-        return TRUE;
-    const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, 0x01E1 /* MN_GETHMENU */, 0, 0));
-    const int count = GetMenuItemCount(menu);
-    if (count < 0)
-        std::printf("open\n");
-    for (int item = 0; item < count; ++item) {
-        wchar_t text[128] = {};
-        GetMenuStringW(menu, static_cast<UINT>(item), text, 128, MF_BYPOSITION);
-        const UINT state = GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION);
-        std::printf("%s|%s\n", Escaped(text).c_str(), (state & MF_GRAYED) != 0 ? "grayed" : "enabled");
-    }
-    return TRUE;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,8 +152,9 @@ int main(int argc, char** argv) {
         return Clipboard();
     if (command == "tooltip")
         return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(TOOLTIPS_CLASSW)) ? 0 : 1;
+    // A popup menu is up: its window (Wine lets no other process read its items).
     if (command == "menu")
-        return EnumWindows(PrintMenu, 0) ? 0 : 1;
+        return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(L"#32768")) ? 0 : 1;
     if (argc < 3) {
         std::fprintf(stderr, "usage: window_probe texts|focus|enabled|accvalue TITLE [ID]\n");
         return 2;
