@@ -133,7 +133,8 @@ class GermanPage(PageTest):
     def test_edge_6_height_4(self):
         self.calculate("6", "4")
         self.assertEqual(self.solutions(), ["36,00", "15,00", "60,00", "96,00", "48,00"])
-        self.assertEqual(self.browser.element("c12").get_attribute("title"), "hₐ = 5,00")
+        self.assertTrue(self.browser.element("c12").get_attribute("title").startswith(
+            "Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\n"))
 
     def test_grouping_and_decimal_comma(self):
         self.calculate("100", "2,5")
