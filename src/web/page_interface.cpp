@@ -78,7 +78,8 @@ void ReleasePointerCapture() { pyramide_release_pointer_capture(); }
 void WriteClipboard(std::string_view text) { pyramide_write_clipboard(text.data(), text.size()); }
 
 void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled) {
-    pyramide_draw_table_menu_item(index, text.data(), text.size(), shortcut.data(), shortcut.size(), enabled ? 1 : 0);
+    pyramide_draw_table_menu_item(index, text.data(), text.size(), shortcut.data(), shortcut.size(),
+                                  enabled ? 1 : 0);
 }
 
 void CopyFromTableMenu(std::string_view text) { pyramide_copy_from_table_menu(text.data(), text.size()); }

@@ -8,6 +8,7 @@
 #include "shell/worked_command.h"
 #include "web/page_interface.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace web {
@@ -34,7 +35,8 @@ void PyramidePage::FormCreate() {
 
 void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view heightText) {
     Guarded([&] {
-        worked_ = shell::RunWorkedCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
+        worked_ =
+            shell::RunWorkedCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
     });
 }
 
@@ -77,16 +79,20 @@ void PyramidePage::Copy() const { WriteClipboard(model_.CopyText(t_ausgabe_.Tabl
 
 void PyramidePage::DrawTableMenu() const {
     const auto items = shell::TableMenuItems({t_ausgabe_.Table(), model_, worked_});
-    for (std::size_t index = 0; index < items.size(); ++index)
-        DrawTableMenuItem(static_cast<int>(index), items[index].text, items[index].shortcut, items[index].enabled);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const shell::TableMenuItem& item = items[index];
+        DrawTableMenuItem(static_cast<int>(index), item.text, item.shortcut, item.enabled);
+    }
 }
 
 void PyramidePage::ChooseTableMenuItem(int index) const {
     const shell::TableMenuState state{t_ausgabe_.Table(), model_, worked_};
     const auto items = shell::TableMenuItems(state);
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size() || !items[static_cast<std::size_t>(index)].enabled)
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size())
         return;
-    CopyFromTableMenu(shell::TableMenuCopyText(items[static_cast<std::size_t>(index)].command, state));
+    const shell::TableMenuItem& item = items[static_cast<std::size_t>(index)];
+    if (item.enabled)
+        CopyFromTableMenu(shell::TableMenuCopyText(item.command, state));
 }
 
 void PyramidePage::DrawGrid() const {

@@ -37,9 +37,9 @@ void ShowTableMenu(HWND owner, POINT screenPoint, const shell::TableMenuState& s
         const UINT flags = MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
         AppendMenuW(menu.get(), flags, CommandId(item.command), Widen(text).c_str());
     }
-    const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
-        menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, screenPoint.x,
-        screenPoint.y, owner, nullptr));
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
+                         screenPoint.x, screenPoint.y, owner, nullptr));
     for (const shell::TableMenuItem& item : items)
         if (chosen == CommandId(item.command) && item.enabled)
             PutTextOnClipboard(owner, Widen(shell::TableMenuCopyText(item.command, state)));

@@ -43,8 +43,8 @@ void MenuProgramTest::rightClickAndRCopyTheWorkedSolution() {
     QVERIFY(Xdotool({"type", "--delay", "20", "6"}));
     QVERIFY(Xdotool({"key", "--delay", "50", "Tab", "Return"}));
     // The cell beside "Mantelfläche": the grid's place in the window, its border, two rows and a half.
-    QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "mousemove", "--window", "%1",
-                     "525", "235", "click", "3"}));
+    QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "mousemove", "--window",
+                     "%1", "525", "235", "click", "3"}));
     QTest::qWait(300);
     QVERIFY(Xdotool({"key", "--delay", "50", "r"}));
     const QByteArray expected = "Gegeben: a = 6; h = 4\r\n"

@@ -78,8 +78,9 @@ private slots:
     void solutionCellsShowTheirSteps() {
         Calculate("6", "4");
         QCOMPARE(grid_->item(1, 1)->toolTip(), QString("Grundfläche: G = a² = 6² = 36,00"));
-        QCOMPARE(grid_->item(2, 1)->toolTip(), QString("Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\n"
-                                                       "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00"));
+        QCOMPARE(grid_->item(2, 1)->toolTip(),
+                 QString("Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\n"
+                         "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00"));
         QCOMPARE(grid_->item(3, 1)->toolTip(), QString("Mantelfläche: M = 4 · S = 4 · 15,00 = 60,00"));
         QCOMPARE(grid_->item(4, 1)->toolTip(), QString("Oberfläche: O = G + M = 36,00 + 60,00 = 96,00"));
         QCOMPARE(grid_->item(5, 1)->toolTip(), QString("Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00"));
@@ -144,7 +145,8 @@ private slots:
         // At the current cell, as far as the screen leaves room.
         const QPoint expected = grid_->viewport()->mapToGlobal(current.center());
         const QRect screen = menu->screen()->geometry();
-        QCOMPARE(menu->pos(), QPoint(std::min(expected.x(), screen.right() + 1 - menu->width()), expected.y()));
+        QCOMPARE(menu->pos(),
+                 QPoint(std::min(expected.x(), screen.right() + 1 - menu->width()), expected.y()));
         Choose(menu, Qt::Key_Escape);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
         QCOMPARE(SelectedRows(), (QList<int>{2, 3}));

@@ -13,11 +13,12 @@ namespace window_test {
 inline constexpr int kToolWait = 20000;
 
 // Runs a tool to its end; false when it fails or hangs. Its standard output goes to `output`.
-inline bool RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-                    QByteArray* output = nullptr) {
+inline bool RunTool(const QString& program, const QStringList& arguments,
+                    const QProcessEnvironment& environment, QByteArray* output = nullptr) {
     QProcess tool;
     tool.setProcessEnvironment(environment);
-    tool.setProcessChannelMode(output != nullptr ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+    tool.setProcessChannelMode(output != nullptr ? QProcess::SeparateChannels
+                                                 : QProcess::ForwardedErrorChannel);
     tool.start(program, arguments);
     if (!tool.waitForFinished(kToolWait)) {
         tool.kill();
@@ -68,7 +69,8 @@ public:
         if (!suppressions.open(QIODevice::WriteOnly) || suppressions.write("leak:libdbus-1.so\n") <= 0)
             return false;
         suppressions.close();
-        environment_.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions.fileName());
+        environment_.insert(QStringLiteral("LSAN_OPTIONS"),
+                            QStringLiteral("suppressions=") + suppressions.fileName());
         return true;
     }
 
