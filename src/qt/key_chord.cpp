@@ -23,7 +23,8 @@ constexpr KeyName kKeys[] = {
     {Qt::Key_PageUp, shell::Key::PageUp}, {Qt::Key_PageDown, shell::Key::PageDown},
     {Qt::Key_Home, shell::Key::Home},     {Qt::Key_End, shell::Key::End},
     {Qt::Key_A, shell::Key::A},           {Qt::Key_C, shell::Key::C},
-    {Qt::Key_Insert, shell::Key::Insert},
+    {Qt::Key_Insert, shell::Key::Insert}, {Qt::Key_Menu, shell::Key::Menu},
+    {Qt::Key_F10, shell::Key::F10},
 };
 
 shell::Key KeyOf(int qtKey) {

@@ -4,8 +4,10 @@
 
 #include "qt/key_chord.h"
 #include "qt/result_cell_delegate.h"
+#include "qt/table_menu.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -80,6 +82,8 @@ void ResultGrid::keyPressEvent(QKeyEvent* event) {
     const shell::KeyChord chord = ChordOf(*event);
     if (shell::ResultGridModel::IsCopyKey(chord)) {
         QGuiApplication::clipboard()->setText(FromUtf8(model_.CopyText(content_)));
+    } else if (shell::IsTableMenuKey(chord)) {
+        OpenMenuAtCurrentCell();
     } else if (model_.KeyPressed(chord)) {
         ShowModel();
     } else {
@@ -129,6 +133,21 @@ void ResultGrid::wheelEvent(QWheelEvent* event) {
     model_.Wheel(event->angleDelta().y());
     ShowModel();
     event->accept();
+}
+
+void ResultGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click leaves the current cell and the range where they are.
+    if (event->reason() == QContextMenuEvent::Mouse)
+        OpenTableMenu(this, event->globalPos(), {content_, model_, worked_});
+    else
+        OpenMenuAtCurrentCell();
+    event->accept();
+}
+
+void ResultGrid::OpenMenuAtCurrentCell() {
+    const calculation::CellAddress current = model_.Current();
+    const QRect cell = visualRect(model()->index(current.row, current.column));
+    OpenTableMenu(this, viewport()->mapToGlobal(cell.center()), {content_, model_, worked_});
 }
 
 calculation::CellAddress ResultGrid::CellUnder(QPoint position) const {

@@ -5,8 +5,12 @@
 
 #include "calculation/result_table.h"
 #include "shell/result_grid_model.h"
+#include "shell/worked_solution.h"
 
 #include <QTableWidget>
+
+#include <optional>
+#include <utility>
 
 namespace qt {
 
@@ -23,6 +27,9 @@ public:
     void SetColumnWidth(int column, int width) override;
     void SetRowHeight(int row, int height) override;
 
+    // The worked solution of the last successful command, which the context menu copies.
+    void SetWorkedSolution(shell::WorkedSolution solution) { worked_ = std::move(solution); }
+
     QString Cell(calculation::CellAddress cell) const;
     bool IsOrdinaryCell(const QModelIndex& index) const;
 
@@ -33,15 +40,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FillCells();
     void ShowModel();
     calculation::CellAddress CellUnder(QPoint position) const;
     QTableWidgetItem* ItemAt(calculation::CellAddress cell);
+    void OpenMenuAtCurrentCell();
 
     calculation::ResultTable content_;
     shell::ResultGridModel model_;
+    std::optional<shell::WorkedSolution> worked_;
 };
 
 } // namespace qt

@@ -2,12 +2,12 @@
 // The main window.
 #include "qt/tfpyramide.h"
 
-#include "calculation/base_area_command.h"
 #include "calculation/format_settings.h"
 #include "qt/application_title.h"
 #include "qt/error_report.h"
 #include "qt/resources.h"
 #include "qt/window_keys.h"
+#include "shell/worked_command.h"
 
 #include <algorithm>
 
@@ -47,8 +47,9 @@ void Tfpyramide::FormCreate() {
 }
 
 void Tfpyramide::b_berechnenClick() {
-    calculation::RunBaseAreaCommand(e_kante->text().toStdString(), e_hoehe->text().toStdString(), *t_ausgabe,
-                                    calculation::DefaultFormatSettings);
+    t_ausgabe->SetWorkedSolution(shell::RunWorkedCommand(e_kante->text().toStdString(),
+                                                         e_hoehe->text().toStdString(), *t_ausgabe,
+                                                         calculation::DefaultFormatSettings));
 }
 
 void Tfpyramide::ConnectControls() {

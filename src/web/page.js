@@ -13,11 +13,12 @@ var PyramidePage = (() => {
   const LAYOUT_HEIGHT = 402;
   // Keys and causes of focus, numbered as the calculator numbers them, and the modifier bits.
   const KEY = {Other: 0, Tab: 1, Enter: 2, Up: 3, Down: 4, Left: 5, Right: 6, PageUp: 7, PageDown: 8,
-               Home: 9, End: 10, A: 11, C: 12, Insert: 13};
+               Home: 9, End: 10, A: 11, C: 12, Insert: 13, Menu: 14, F10: 15};
   const NAMED_KEYS = new Map([['Tab', KEY.Tab], ['Enter', KEY.Enter], ['ArrowUp', KEY.Up],
                               ['ArrowDown', KEY.Down], ['ArrowLeft', KEY.Left], ['ArrowRight', KEY.Right],
                               ['PageUp', KEY.PageUp], ['PageDown', KEY.PageDown], ['Home', KEY.Home],
-                              ['End', KEY.End], ['Insert', KEY.Insert]]);
+                              ['End', KEY.End], ['Insert', KEY.Insert], ['ContextMenu', KEY.Menu],
+                              ['F10', KEY.F10]]);
   const LETTERS = new Map([['A', KEY.A], ['C', KEY.C]]);
   const SHIFT = 1;
   const CONTROL = 2;
@@ -95,8 +96,10 @@ var PyramidePage = (() => {
     cell(column, row).textContent = text;
   }
 
+  // Screen readers get the tooltip as the cell's description.
   function drawToolTip(column, row, text) {
     cell(column, row).title = text;
+    cell(column, row).setAttribute('aria-description', text);
   }
 
   function drawColumnWidth(column, width) {
@@ -622,5 +625,6 @@ var PyramidePage = (() => {
   };
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
-          askErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard};
+          askErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
+          canCall, keyOf, modifiersOf};
 })();

@@ -7,6 +7,7 @@
 #include "shell/guarded.h"
 #include "shell/field_selection.h"
 #include "shell/key_chord.h"
+#include "shell/table_menu.h"
 #include "shell/window_keys.h"
 #include "web/pyramide_page.h"
 
@@ -35,7 +36,7 @@ constexpr int kAlt = 4;
 constexpr int kMeta = 8;
 
 shell::KeyChord Chord(int key, int modifiers) {
-    const bool known = key >= 0 && key <= static_cast<int>(shell::Key::Insert);
+    const bool known = key >= 0 && key <= static_cast<int>(shell::Key::F10);
     return {known ? static_cast<shell::Key>(key) : shell::Key::Other, (modifiers & kShift) != 0,
             (modifiers & kControl) != 0, (modifiers & kAlt) != 0, (modifiers & kMeta) != 0};
 }
@@ -211,6 +212,26 @@ EMSCRIPTEN_KEEPALIVE void pyramide_grid_release() {
     Exported([] {
         if (page)
             page->Release();
+    });
+}
+
+// Whether a key in the table opens its menu (the Menu key, Shift+F10).
+EMSCRIPTEN_KEEPALIVE int pyramide_table_menu_key(int key, int modifiers) {
+    return Exported(0, [&] { return shell::IsTableMenuKey(Chord(key, modifiers)) ? 1 : 0; });
+}
+
+// Draws the table menu's items in their current state; never waits for the dialog.
+EMSCRIPTEN_KEEPALIVE void pyramide_table_menu() {
+    Exported([] {
+        if (page)
+            page->DrawTableMenu();
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void pyramide_table_menu_choose(int index) {
+    Exported([&] {
+        if (page)
+            page->ChooseTableMenuItem(index);
     });
 }
 

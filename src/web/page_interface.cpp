@@ -36,6 +36,14 @@ EM_JS(void, pyramide_release_pointer_capture, (), { PyramidePage.releasePointerC
 EM_JS(void, pyramide_write_clipboard, (const char* text, std::size_t size), {
     PyramidePage.writeClipboard(PyramidePage.textAt(text, size));
 });
+EM_JS(void, pyramide_draw_table_menu_item, (int index, const char* text, std::size_t textSize,
+                                           const char* shortcut, std::size_t shortcutSize, int enabled), {
+    PyramideTableMenu.drawItem(index, PyramidePage.textAt(text, textSize),
+                               PyramidePage.textAt(shortcut, shortcutSize), enabled !== 0);
+});
+EM_JS(void, pyramide_copy_from_table_menu, (const char* text, std::size_t size), {
+    PyramideTableMenu.copy(PyramidePage.textAt(text, size));
+});
 // clang-format on
 
 } // namespace
@@ -68,5 +76,12 @@ void RestoreFocus() { pyramide_restore_focus(); }
 void ReleasePointerCapture() { pyramide_release_pointer_capture(); }
 
 void WriteClipboard(std::string_view text) { pyramide_write_clipboard(text.data(), text.size()); }
+
+void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled) {
+    pyramide_draw_table_menu_item(index, text.data(), text.size(), shortcut.data(), shortcut.size(),
+                                  enabled ? 1 : 0);
+}
+
+void CopyFromTableMenu(std::string_view text) { pyramide_copy_from_table_menu(text.data(), text.size()); }
 
 } // namespace web

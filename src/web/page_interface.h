@@ -28,4 +28,10 @@ void RestoreFocus();
 void ReleasePointerCapture();
 void WriteClipboard(std::string_view text);
 
+// The table menu's item at `index`: its text with "&" before the access key, the shortcut
+// shown beside it, and whether it can be chosen.
+void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled);
+// Copies a chosen item's text, and tells the user where the browser refuses.
+void CopyFromTableMenu(std::string_view text);
+
 } // namespace web

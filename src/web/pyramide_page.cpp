@@ -2,11 +2,13 @@
 // The calculator behind the page.
 #include "web/pyramide_page.h"
 
-#include "calculation/base_area_command.h"
 #include "shell/error_text.h"
+#include "shell/table_menu.h"
 #include "shell/utf8_character.h"
+#include "shell/worked_command.h"
 #include "web/page_interface.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace web {
@@ -32,7 +34,10 @@ void PyramidePage::FormCreate() {
 }
 
 void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view heightText) {
-    Guarded([&] { calculation::RunBaseAreaCommand(edgeText, heightText, t_ausgabe_); });
+    Guarded([&] {
+        worked_ =
+            shell::RunWorkedCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
+    });
 }
 
 shell::FieldSelection* PyramidePage::Field(std::optional<shell::Control> control) {
@@ -71,6 +76,24 @@ void PyramidePage::DragTo(calculation::CellAddress cell) {
 }
 
 void PyramidePage::Copy() const { WriteClipboard(model_.CopyText(t_ausgabe_.Table())); }
+
+void PyramidePage::DrawTableMenu() const {
+    const auto items = shell::TableMenuItems({t_ausgabe_.Table(), model_, worked_});
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const shell::TableMenuItem& item = items[index];
+        DrawTableMenuItem(static_cast<int>(index), item.text, item.shortcut, item.enabled);
+    }
+}
+
+void PyramidePage::ChooseTableMenuItem(int index) const {
+    const shell::TableMenuState state{t_ausgabe_.Table(), model_, worked_};
+    const auto items = shell::TableMenuItems(state);
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+        return;
+    const shell::TableMenuItem& item = items[static_cast<std::size_t>(index)];
+    if (item.enabled)
+        CopyFromTableMenu(shell::TableMenuCopyText(item.command, state));
+}
 
 void PyramidePage::DrawGrid() const {
     const shell::CellRange range = model_.Selection();

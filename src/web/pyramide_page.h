@@ -8,6 +8,7 @@
 #include "shell/field_selection.h"
 #include "shell/guarded.h"
 #include "shell/result_grid_model.h"
+#include "shell/worked_solution.h"
 #include "shell/window_keys.h"
 #include "web/web_result_grid.h"
 
@@ -44,6 +45,11 @@ public:
     void Release() { model_.Release(); }
     void Copy() const;
 
+    // The table's context menu: draws its items in their current state, and copies what the
+    // item at `index` gives (the page says where the browser refuses).
+    void DrawTableMenu() const;
+    void ChooseTableMenuItem(int index) const;
+
     bool Ended() const { return terminated_; }
 
     // Report entry for an error that escaped a call from the page's script; may wait for the
@@ -68,6 +74,7 @@ private:
 
     WebResultGrid t_ausgabe_;
     shell::ResultGridModel model_;
+    std::optional<shell::WorkedSolution> worked_; // of the last successful command
     std::array<shell::FieldSelection, 2> fields_; // e_hoehe, e_kante
     shell::ErrorReport report_;
     bool terminated_ = false;

@@ -6,6 +6,7 @@
 #include "win32/clipboard.h"
 #include "win32/gdi_handle.h"
 #include "win32/key_chord.h"
+#include "win32/table_menu.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
 
@@ -30,6 +31,14 @@ constexpr COLORREF kFocusColour = RGB(255, 0, 0);
 
 bool IsHeading(CellAddress cell) {
     return !shell::ResultGridModel::IsOrdinaryCell(cell);
+}
+
+// Tooltips break lines at CR LF.
+std::string LinesEndedByCrLf(const std::string& text) {
+    std::string lines;
+    for (const char c : text)
+        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return lines;
 }
 
 int ToolId(CellAddress cell) {
@@ -64,6 +73,9 @@ ResultGrid::ResultGrid(HWND parent, int id, RECT place) {
     toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                instance, nullptr);
+    // A width makes the tooltip keep the line breaks of a step with two lines.
+    if (toolTip_ != nullptr)
+        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, 800);
 }
 
 ResultGrid::~ResultGrid() {
@@ -128,6 +140,9 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         if (GetCapture() == window_)
             ReleaseCapture();
+        return 0;
+    case WM_CONTEXTMENU:
+        OpenMenu(lParam);
         return 0;
     case WM_CAPTURECHANGED:
         model_.Release();
@@ -279,7 +294,7 @@ void ResultGrid::UpdateToolTips() {
             tool.hwnd = window_;
             tool.uId = static_cast<UINT_PTR>(ToolId(cell));
             SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-            std::wstring text = Widen(table_.CellToolTip(cell));
+            std::wstring text = Widen(LinesEndedByCrLf(table_.CellToolTip(cell)));
             if (text.empty())
                 continue;
             tool.rect = CellRect(cell);
@@ -287,6 +302,18 @@ void ResultGrid::UpdateToolTips() {
             SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }
+}
+
+void ResultGrid::OpenMenu(LPARAM screenPoint) {
+    // From the keyboard (Menu key, Shift+F10) the point is (-1, -1): the menu opens at the
+    // current cell. Neither way moves the current cell or the range.
+    POINT point{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
+    if (point.x == -1 && point.y == -1) {
+        const RECT cell = CellRect(model_.Current());
+        point = POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        ClientToScreen(window_, &point);
+    }
+    ShowTableMenu(window_, point, {table_, model_, worked_});
 }
 
 } // namespace win32

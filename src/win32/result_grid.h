@@ -4,10 +4,13 @@
 
 #include "calculation/result_table.h"
 #include "shell/result_grid_model.h"
+#include "shell/worked_solution.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace win32 {
 
@@ -33,6 +36,9 @@ public:
 
     const calculation::ResultTable& Table() const { return table_; }
 
+    // The worked solution of the last successful command, which the context menu copies.
+    void SetWorkedSolution(shell::WorkedSolution solution) { worked_ = std::move(solution); }
+
     // Window procedure side.
     void AttachWindow(HWND window) { window_ = window; }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,12 +54,14 @@ private:
     void CopyToClipboard() const;
     void CurrentMoved();
     void UpdateToolTips();
+    void OpenMenu(LPARAM screenPoint);
 
     HWND window_ = nullptr;
     HWND toolTip_ = nullptr;
     HFONT font_ = nullptr;
     calculation::ResultTable table_;
     shell::ResultGridModel model_;
+    std::optional<shell::WorkedSolution> worked_;
 };
 
 } // namespace win32

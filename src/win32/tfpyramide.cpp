@@ -2,8 +2,8 @@
 // The main window.
 #include "win32/tfpyramide.h"
 
-#include "calculation/base_area_command.h"
 #include "calculation/format_settings.h"
+#include "shell/worked_command.h"
 #include "win32/accessibility.h"
 #include "win32/close_button.h"
 #include "win32/field_edit.h"
@@ -106,8 +106,8 @@ void Tfpyramide::FormCreate() {
 }
 
 void Tfpyramide::b_berechnenClick() {
-    calculation::RunBaseAreaCommand(WindowText(e_kante), WindowText(e_hoehe), *t_ausgabe,
-                                    calculation::DefaultFormatSettings);
+    t_ausgabe->SetWorkedSolution(shell::RunWorkedCommand(WindowText(e_kante), WindowText(e_hoehe), *t_ausgabe,
+                                                         calculation::DefaultFormatSettings));
 }
 
 HWND Tfpyramide::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, int id,

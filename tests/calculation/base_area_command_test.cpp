@@ -73,10 +73,15 @@ TEST(RunBaseAreaCommand, BaseAreaOfTypedEdges) {
     }
 }
 
-TEST(RunBaseAreaCommand, SlantHeightInTheFaceAreaTooltip) {
+TEST(RunBaseAreaCommand, ReturnsTheValuesItComputedWith) {
     ResultTable table;
-    RunBaseAreaCommand("6", "4", table, kGerman);
-    EXPECT_EQ(table.CellToolTip({kSolutionColumn, kRowFaceArea}), "hₐ = 5,00");
+    const PyramidValues values = RunBaseAreaCommand("-6", "4", table, kGerman);
+    EXPECT_EQ(values.KANTE, -6.0f);
+    EXPECT_EQ(values.HOEHE, 4.0f);
+    EXPECT_EQ(values.GRUNDFLAECHE, 36.0f);
+    EXPECT_EQ(values.slantHeight, 5.0);
+    EXPECT_EQ(values.volume, 48.0);
+    EXPECT_EQ(SolutionText(values.faceArea, kGerman), table.Cell({kSolutionColumn, kRowFaceArea}));
 }
 
 TEST(RunBaseAreaCommand, BaseAreaFollowsTheSettings) {

@@ -1,101 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The real program under a virtual X display, driven by real key presses: the error box and
 // the exit code of each answer, and the separators the program reads from its locale.
+#include "virtual_display.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-constexpr int kWait = 20000;
-
-// Runs a tool to its end; false when it fails or hangs.
-bool RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(kWait)) {
-        tool.kill();
-        tool.waitForFinished();
-        return false;
-    }
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-// A tool's standard output; empty when it fails.
-QString ToolOutput(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment) {
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(kWait)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    const bool ran = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    return ran ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
-}
-
-} // namespace
+using window_test::kToolWait;
 
 class ErrorProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void answersEndTheProgram_data();
     void answersEndTheProgram();
     void separatorsFollowTheLocale_data();
     void separatorsFollowTheLocale();
 
 private:
-    bool Xdotool(const QStringList& arguments) { return RunTool(xdotool_, arguments, display_); }
+    bool Xdotool(const QStringList& arguments) { return display_.Xdotool(arguments); }
 
-    QProcess server_;
-    QTemporaryDir scratch_;
-    QString xdotool_;
-    QString xclip_;
-    QProcessEnvironment display_;
+    window_test::VirtualDisplay display_;
 };
 
 void ErrorProgramTest::initTestCase() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    xclip_ = QStandardPaths::findExecutable(QStringLiteral("xclip"));
-    // A missing tool fails: a skip would count as a pass.
-    QVERIFY2(!xvfb.isEmpty() && !xdotool_.isEmpty() && !xclip_.isEmpty(),
-             "needs Xvfb, xdotool and xclip (Debian packages xvfb, xdotool and xclip)");
-    // Xvfb picks a free display and names it on standard output.
-    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1280x1024x24")});
-    QVERIFY(server_.waitForStarted());
-    QString number;
-    while (!number.endsWith(u'\n') && server_.waitForReadyRead(kWait))
-        number += QString::fromLatin1(server_.readAllStandardOutput());
-    QVERIFY2(!number.trimmed().isEmpty(), "Xvfb named no display");
-    display_ = QProcessEnvironment::systemEnvironment();
-    display_.insert(QStringLiteral("DISPLAY"), u':' + number.trimmed());
-    display_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // On X, Qt talks to D-Bus, whose library keeps a buffer to the end; the leak checker of a
-    // sanitizer build is to report our leaks, not that one.
-    QFile suppressions(scratch_.filePath(QStringLiteral("leaks.supp")));
-    QVERIFY(suppressions.open(QIODevice::WriteOnly) && suppressions.write("leak:libdbus-1.so\n") > 0);
-    suppressions.close();
-    display_.insert(QStringLiteral("LSAN_OPTIONS"),
-                    QStringLiteral("suppressions=") + suppressions.fileName());
-}
-
-void ErrorProgramTest::cleanupTestCase() {
-    if (server_.state() != QProcess::NotRunning) {
-        server_.terminate();
-        server_.waitForFinished();
-    }
+    QVERIFY(display_.Start());
 }
 
 void ErrorProgramTest::answersEndTheProgram_data() {
@@ -110,7 +40,7 @@ void ErrorProgramTest::answersEndTheProgram() {
     QFETCH(QStringList, answer);
     QFETCH(bool, goesOn);
     QProcess program;
-    program.setProcessEnvironment(display_);
+    program.setProcessEnvironment(display_.Environment());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(PYRAMIDE_EXECUTABLE), QStringList());
     QVERIFY(program.waitForStarted());
@@ -129,7 +59,7 @@ void ErrorProgramTest::answersEndTheProgram() {
         QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus",
                          "--sync", "key", "alt+c"}));
     }
-    if (!program.waitForFinished(kWait)) {
+    if (!program.waitForFinished(kToolWait)) {
         program.kill();
         program.waitForFinished();
         QFAIL("the program did not end");
@@ -151,7 +81,7 @@ void ErrorProgramTest::separatorsFollowTheLocale_data() {
 void ErrorProgramTest::separatorsFollowTheLocale() {
     QFETCH(QString, locale);
     QFETCH(QString, baseArea);
-    QProcessEnvironment environment = display_;
+    QProcessEnvironment environment = display_.Environment();
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
     QProcess program;
@@ -167,17 +97,18 @@ void ErrorProgramTest::separatorsFollowTheLocale() {
     QVERIFY(Xdotool({"key", "--delay", "50", "Tab"}));
     QVERIFY(Xdotool({"type", "--delay", "20", "1000"}));
     QVERIFY(Xdotool({"key", "--delay", "50", "Tab", "Return", "Tab", "Tab", "ctrl+Home", "ctrl+c"}));
+    const QString expected = baseArea + QStringLiteral("\r\n");
     QString copied;
-    QDeadlineTimer deadline(kWait);
+    QDeadlineTimer deadline(kToolWait);
     while (!deadline.hasExpired()) {
-        copied = ToolOutput(xclip_, {"-o", "-selection", "clipboard"}, display_);
-        if (copied == baseArea + QStringLiteral("\r\n"))
+        copied = QString::fromUtf8(display_.Clipboard());
+        if (copied == expected)
             break;
         QTest::qWait(50);
     }
-    QCOMPARE(copied, baseArea + QStringLiteral("\r\n"));
+    QCOMPARE(copied, expected);
     QVERIFY(Xdotool({"key", "alt+c"}));
-    if (!program.waitForFinished(kWait)) {
+    if (!program.waitForFinished(kToolWait)) {
         program.kill();
         program.waitForFinished();
         QFAIL("the program did not end");

@@ -251,7 +251,8 @@ private slots:
         const QStringList expected = {"36,00", "15,00", "60,00", "96,00", "48,00"};
         for (int row = 1; row <= 5; ++row)
             QCOMPARE(grid->Cell({1, row}), expected[row - 1]);
-        QCOMPARE(grid->item(2, 1)->toolTip(), QStringLiteral("hₐ = 5,00"));
+        // The face area's step comes with the slant height it needs.
+        QVERIFY(grid->item(2, 1)->toolTip().startsWith(QStringLiteral("Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\n")));
         QCOMPARE(grid->item(5, 0)->toolTip(), QStringLiteral("Volumen: V = ⅓ · G · h"));
     }
 

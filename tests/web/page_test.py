@@ -134,7 +134,8 @@ class GermanPage(PageTest):
     def test_edge_6_height_4(self):
         self.calculate("6", "4")
         self.assertEqual(self.solutions(), ["36,00", "15,00", "60,00", "96,00", "48,00"])
-        self.assertEqual(self.browser.element("c12").get_attribute("title"), "hₐ = 5,00")
+        self.assertTrue(self.browser.element("c12").get_attribute("title").startswith(
+            "Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\n"))
 
     def test_grouping_and_decimal_comma(self):
         self.calculate("100", "2,5")
@@ -449,6 +450,118 @@ class TitledPage(CopiedSitePage):
                 self.wait_dialog_open()
                 self.assertEqual(self.browser.element("error_caption").text, caption)
                 self.assertEqual(self.driver.title, "Pyramidenberechnung")
+
+
+WORKED_6_4 = ("Gegeben: a = 6; h = 4\r\n"
+              "Grundfläche: G = a² = 6² = 36,00\r\n"
+              "Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\r\n"
+              "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00\r\n"
+              "Mantelfläche: M = 4 · S = 4 · 15,00 = 60,00\r\n"
+              "Oberfläche: O = G + M = 36,00 + 60,00 = 96,00\r\n"
+              "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00\r\n")
+
+
+class TableMenuPage(PageTest):
+    """The table's context menu and the steps behind the solution cells."""
+
+    read = "return await navigator.clipboard.readText()"
+
+    def setUp(self):
+        super().setUp()
+        self.browser.grant_clipboard(self.server.url)
+        self.driver.execute_script("await navigator.clipboard.writeText('vorher')")
+
+    def menu_items(self):
+        """The shown menu's items as "text|shortcut|enabled", or None while it is closed."""
+        return self.driver.execute_script("""
+            const menu = document.getElementById('table_menu');
+            if (!menu || menu.hidden) return null;
+            return [...menu.querySelectorAll('[role=menuitem]')].map((item) =>
+                [item.firstChild.textContent, (item.querySelector('.shortcut') || {}).textContent || '',
+                 item.getAttribute('aria-disabled') === 'true' ? 'grau' : 'wählbar'].join('|'));""")
+
+    def right_click(self, row):
+        ActionChains(self.driver).move_to_element(self.browser.element(f"c1{row}")).context_click().perform()
+        self.wait_for("const m = document.getElementById('table_menu'); return m && !m.hidden")
+
+    def select_rows_2_and_3(self):
+        self.click_cell(2)
+        ActionChains(self.driver).key_down(Keys.SHIFT).move_to_element(self.browser.element("c13")).click() \
+            .key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.grid_rows(), [3, [2, 3]])
+
+    def test_right_click_and_r_copy_the_worked_solution(self):
+        self.calculate("6", "4")
+        self.select_rows_2_and_3()
+        self.right_click(5)
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|wählbar", "Rechenweg kopieren||wählbar"])
+        self.press("r")
+        self.wait_for("return (await navigator.clipboard.readText()) !== 'vorher'")
+        self.assertEqual(self.driver.execute_script(self.read), WORKED_6_4)
+        self.assertIsNone(self.menu_items())
+        # The right click outside the range selected nothing; the focus is back in the table.
+        self.assertEqual(self.grid_rows(), [3, [2, 3]])
+        self.assertEqual(self.active_id(), "t_ausgabe")
+
+    def test_keyboard_opens_it_and_kopieren_is_ctrl_c(self):
+        self.calculate("6", "4")
+        self.select_rows_2_and_3()
+        self.chord(Keys.CONTROL, "c")
+        by_key = self.driver.execute_script(self.read)
+        self.assertEqual(by_key, "15,00\r\n60,00\r\n")
+        self.driver.execute_script("await navigator.clipboard.writeText('vorher')")
+        self.chord(Keys.SHIFT, Keys.F10)
+        self.assertIsNotNone(self.menu_items())
+        # At the current cell.
+        self.assertTrue(self.driver.execute_script("""
+            const menu = document.getElementById('table_menu').getBoundingClientRect();
+            const cell = document.getElementById('c13').getBoundingClientRect();
+            return Math.abs(menu.top - (cell.top + cell.height / 2)) < 1 && menu.left < cell.right;"""))
+        self.assertEqual(self.active_id(), "")  # the first item, which has no id
+        self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.wait_for("return (await navigator.clipboard.readText()) !== 'vorher'")
+        self.assertEqual(self.driver.execute_script(self.read), by_key)
+        self.assertEqual(self.grid_rows(), [3, [2, 3]])
+
+    def test_greyed_out_before_the_first_command_and_escape_closes(self):
+        self.right_click(2)
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|grau", "Rechenweg kopieren||grau"])
+        self.press("r", "k", Keys.ENTER)
+        self.assertIsNotNone(self.menu_items())
+        self.press(Keys.ESCAPE)
+        self.assertIsNone(self.menu_items())
+        self.assertEqual(self.driver.execute_script(self.read), "vorher")
+        self.assertEqual(self.active_id(), "t_ausgabe")
+        self.assertFalse(self.ended())
+
+    def test_refused_copy_is_said(self):
+        self.calculate("6", "4")
+        self.driver.execute_script(
+            "navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'))")
+        self.right_click(1)
+        self.press("r")
+        self.wait_for("return !document.getElementById('table_menu_status').hidden")
+        status = self.browser.element("table_menu_status")
+        self.assertEqual(status.get_attribute("role"), "alert")
+        self.assertEqual(status.text, "Der Browser hat das Kopieren nicht erlaubt.")
+
+    def test_solution_cells_describe_their_steps(self):
+        self.calculate("6", "4")
+        cell = self.browser.element("c11")
+        self.assertEqual(cell.get_attribute("title"), "Grundfläche: G = a² = 6² = 36,00")
+        self.assertEqual(self.browser.element("c12").get_attribute("title"),
+                         "Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\n"
+                         "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00")
+        self.assertEqual(self.browser.element("c01").get_attribute("title"), "Grundfläche: G = a²")
+        # What a screen reader is given: the cell's text as its name, its step as description.
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector",
+                                           {"nodeId": document["root"]["nodeId"], "selector": "#c15"})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                           {"nodeId": node["nodeId"], "fetchRelatives": False})
+        properties = tree["nodes"][0]
+        self.assertEqual(properties["name"]["value"], "48,00")
+        self.assertEqual(properties["description"]["value"], "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00")
 
 
 class EnglishPage(PageTest):

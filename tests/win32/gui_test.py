@@ -586,6 +586,104 @@ class Closing(ProgramTest):
         run("xdotool", "mousemove", "--window", program.window, "585", "-11", "click", "1")
 
 
+WORKED_6_4 = ("Gegeben: a = 6; h = 4\\r\\n"
+              "Grundfläche: G = a² = 6² = 36,00\\r\\n"
+              "Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\\r\\n"
+              "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00\\r\\n"
+              "Mantelfläche: M = 4 · S = 4 · 15,00 = 60,00\\r\\n"
+              "Oberfläche: O = G + M = 36,00 + 60,00 = 96,00\\r\\n"
+              "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00\\r\\n")
+
+
+class TableMenu(ProgramTest):
+    # A solution cell's centre in the client area: the grid's place, its border, the row.
+    @staticmethod
+    def cell(row):
+        return str(358 + 2 + 110 + 55), str(128 + 2 + 30 * row + 15)
+
+    def right_click(self, program, row):
+        run("xdotool", "mousemove", "--window", program.window, *self.cell(row), "click", "3")
+        self.wait_for_menu(program)
+
+    def wait_for_menu(self, program):
+        deadline = time.monotonic() + SECONDS
+        while time.monotonic() < deadline:
+            items = program.probe("menu")
+            if items:
+                return items
+            time.sleep(0.1)
+        raise AssertionError("no menu")
+
+    def select_rows_2_and_3(self, program):
+        program.tab_to(T_AUSGABE)
+        program.keys("ctrl+Home", "Down", "shift+Down")
+
+    def test_right_click_and_r_copy_the_worked_solution(self):
+        program = self.compute(self.locale, "6", "4")
+        self.select_rows_2_and_3(program)
+        self.right_click(program, 5)
+        program.screenshot("table-menu")
+        program.keys("r")
+        self.assertEqual(program.probe("clipboard"), [WORKED_6_4])
+        self.assertEqual(program.probe("menu"), [])
+        # The right click outside the range selected nothing.
+        program.keys("ctrl+c")
+        self.assertEqual(program.probe("clipboard"), ["15,00\\r\\n60,00\\r\\n"])
+
+    def test_keyboard_opens_it_and_kopieren_is_ctrl_c(self):
+        program = self.compute(self.locale, "6", "4")
+        self.select_rows_2_and_3(program)
+        for keys in ["shift+F10", "Menu"]:
+            with self.subTest(keys=keys):
+                run("xdotool", "key", keys)
+                self.wait_for_menu(program)
+                program.keys("k")
+                self.assertEqual(program.probe("clipboard"), ["15,00\\r\\n60,00\\r\\n"])
+                self.assertEqual(program.focus(), T_AUSGABE)
+
+    def test_greyed_out_before_the_first_command_and_escape_closes(self):
+        program = self.start()
+        program.tab_to(T_AUSGABE)
+        program.keys("ctrl+c")
+        before = program.probe("clipboard")
+        # A greyed item's key copies nothing.
+        for key in ["r", "k"]:
+            with self.subTest(key=key):
+                self.right_click(program, 2)
+                program.keys(key)
+                program.keys("Escape")
+                self.assertEqual(program.probe("menu"), [])
+                self.assertEqual(program.probe("clipboard"), before)
+        self.right_click(program, 2)
+        program.keys("Escape")
+        self.assertEqual(program.probe("menu"), [])
+        self.assertTrue(program.running())
+
+    def tooltip_of(self, program, row, expected):
+        """Hovers over the solution cell of `row` until its tooltip shows; the tooltip's text."""
+        x, y = self.cell(row)
+        deadline = time.monotonic() + SECONDS
+        shown = []
+        while time.monotonic() < deadline and shown != expected:
+            # The tooltip starts its wait at a move inside the cell.
+            run("xdotool", "mousemove", "--window", program.window, x, str(int(y) - 5))
+            time.sleep(0.1)
+            run("xdotool", "mousemove", "--window", program.window, x, y)
+            time.sleep(1)
+            shown = program.probe("tooltip")
+        return shown
+
+    def test_solution_cells_show_their_steps(self):
+        program = self.compute(self.locale, "6", "4")
+        self.assertEqual(program.solutions(), "36,00\n15,00\n60,00\n96,00\n48,00\n")
+        self.assertEqual(self.tooltip_of(program, 1, ["Grundfläche: G = a² = 6² = 36,00"]),
+                         ["Grundfläche: G = a² = 6² = 36,00"])
+        expected = ["Seitenhöhe: hₐ = √(h² + (a/2)²) = √(4² + 3²) = 5,00\\r\\n"
+                    "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00"]
+        self.assertEqual(self.tooltip_of(program, 2, expected), expected)
+        program.screenshot("table-tooltip")
+
+
 def make_prefix():
     # Made once; the first start of a prefix takes seconds.
     prefix = os.environ["WINEPREFIX"]

@@ -2,7 +2,7 @@
 // Looks at another program's windows from inside Wine, for the black-box tests: what X cannot
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
-//        accvalue TITLE ID | close TITLE | clipboard |
+//        accvalue TITLE ID | close TITLE | clipboard | tooltip | menu |
 //        holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM
 // holdclipboard opens the clipboard, prints "held" and, once a line arrives on its input,
 // waits MILLISECONDS before closing it. start runs PROGRAM as a launcher that asks for
@@ -10,6 +10,8 @@
 // and show state, or "none".
 // Prints UTF-8, one item per line, with CR, LF and TAB written as \r, \n and \t.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <initguid.h>
 #include <oleacc.h>
@@ -180,6 +182,15 @@ int Start(int showCommand, const char* program) {
     return 0;
 }
 
+// The texts of every shown window of `className` (tooltips, popup menus), one per line.
+BOOL CALLBACK PrintShown(HWND window, LPARAM className) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (IsWindowVisible(window) && std::wstring(name) == reinterpret_cast<const wchar_t*>(className))
+        std::printf("%s\n", Escaped(Text(window)).c_str());
+    return TRUE;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +203,11 @@ int main(int argc, char** argv) {
         return State(argv[2]);
     if (command == "start" && argc > 3)
         return Start(std::atoi(argv[2]), argv[3]);
+    if (command == "tooltip")
+        return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(TOOLTIPS_CLASSW)) ? 0 : 1;
+    // A popup menu is up: its window (Wine lets no other process read its items).
+    if (command == "menu")
+        return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(L"#32768")) ? 0 : 1;
     if (argc < 3) {
         std::fprintf(stderr, "usage: window_probe texts|focus|enabled|accvalue TITLE [ID]\n");
         return 2;

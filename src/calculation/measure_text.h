@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// A Measure as the fewest digits that give it back.
+#pragma once
+
+#include "calculation/format_settings.h"
+#include "calculation/measure.h"
+
+#include <string>
+
+namespace calculation {
+
+// The shortest decimal text that reads back as exactly `value` in single precision, in the
+// form std::to_chars(float) chooses (plain digits, or an exponent where that is shorter),
+// written with DecimalSeparator and an exponent as "E+20" or "E-05". No grouping; "-" for a
+// negative value, and zero of either sign is "0". `value` must be finite.
+std::string ShortestMeasureText(Measure value, const TFormatSettings& settings);
+
+} // namespace calculation

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The command with its worked solution.
+#include "shell/worked_command.h"
+
+#include "calculation/base_area_command.h"
+
+namespace shell {
+
+WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heightText,
+                                calculation::CellWriter& table,
+                                const calculation::TFormatSettings& settings) {
+    WorkedSolution solution(calculation::RunBaseAreaCommand(edgeText, heightText, table, settings), settings);
+    for (int row = calculation::kRowBaseArea; row <= calculation::kRowVolume; ++row)
+        table.SetCellToolTip({calculation::kSolutionColumn, row}, solution.ToolTip(row));
+    return solution;
+}
+
+} // namespace shell

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// "Berechnen" as the window runs it: the command, then each solution cell's step as its tooltip.
+#pragma once
+
+#include "calculation/format_settings.h"
+#include "calculation/result_table.h"
+#include "shell/worked_solution.h"
+
+#include <string_view>
+
+namespace shell {
+
+// Runs the command on the two texts, gives each solution cell its step of the worked solution
+// as tooltip, and returns that solution. An error leaves before anything is written, so the
+// caller's last solution still describes what the table shows.
+WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heightText,
+                                calculation::CellWriter& table, const calculation::TFormatSettings& settings);
+
+} // namespace shell

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The worked solution: what was given, and each solution's formula with the numbers put in.
+#pragma once
+
+#include "calculation/base_area_command.h"
+#include "calculation/format_settings.h"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// In German, one line per step: the given values, then for the base area, the slant height,
+// the face area, the lateral area, the surface area and the volume the name, the formula,
+// the formula with its numbers, and the result. Given values are the Measures the command
+// computed with, in their shortest form; a negative one is named with its length, which the
+// formulas use. Every other number is the table's text for it, so the steps and the table
+// agree; a step whose numbers were rounded before they went in says "≈" before its result.
+class WorkedSolution {
+public:
+    WorkedSolution(const calculation::PyramidValues& values, const calculation::TFormatSettings& settings);
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+    // Every line ended by CR LF, as the table's own copy ends its rows.
+    std::string CopyText() const;
+
+    // The steps behind a solution cell's row, one per line (the face area's with the slant
+    // height it needs); empty for any other row.
+    std::string ToolTip(int row) const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+} // namespace shell

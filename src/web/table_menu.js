@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+// The result table's context menu on the page: opened by the `contextmenu` event (a right
+// click, a long press), by the Menu key or Shift+F10 in the table, or by openTableMenu(x, y).
+// Its items, their state and what they copy are the calculator's; this draws them and turns
+// the user's choice into a call. Appended to the module after page.js, sharing its scope.
+'use strict';
+
+var PyramideTableMenu = (() => {
+  const byId = (id) => document.getElementById(id);
+  const REFUSED = 'Der Browser hat das Kopieren nicht erlaubt.';
+  const MESSAGE_SECONDS = 5;
+
+  let menu = null;
+  let status = null;
+  let items = [];        // {element, enabled, accessKey} by the calculator's index
+  let statusTimer = 0;
+
+  function build() {
+    menu = document.createElement('div');
+    menu.id = 'table_menu';
+    menu.className = 'table-menu';
+    menu.setAttribute('role', 'menu');
+    menu.setAttribute('aria-label', 'Ergebnisse');
+    menu.tabIndex = -1;
+    menu.hidden = true;
+    menu.addEventListener('keydown', onMenuKey);
+    menu.addEventListener('click', onMenuClick);
+    menu.addEventListener('contextmenu', (event) => event.preventDefault());
+    menu.addEventListener('focusout', onMenuFocusOut);
+    status = document.createElement('div');
+    status.id = 'table_menu_status';
+    status.className = 'table-menu-status';
+    status.setAttribute('role', 'alert');
+    status.hidden = true;
+    // Outside the window, whose keys (C closes) must not see the menu's.
+    document.body.append(menu, status);
+  }
+
+  // "&Kopieren": the letter after "&" is the access key, drawn underlined.
+  function drawItem(index, text, shortcut, enabled) {
+    const at = text.indexOf('&');
+    const accessKey = at >= 0 ? text.charAt(at + 1) : '';
+    const element = document.createElement('div');
+    element.setAttribute('role', 'menuitem');
+    element.className = 'table-menu-item';
+    element.tabIndex = -1;
+    element.dataset.index = String(index);
+    element.setAttribute('aria-disabled', String(!enabled));
+    const label = document.createElement('span');
+    if (at >= 0) {
+      const key = document.createElement('u');
+      key.textContent = accessKey;
+      label.append(text.slice(0, at), key, text.slice(at + 2));
+    } else {
+      label.textContent = text;
+    }
+    element.append(label);
+    if (shortcut) {
+      const hint = document.createElement('span');
+      hint.className = 'shortcut';
+      hint.textContent = shortcut;
+      element.append(hint);
+      element.setAttribute('aria-keyshortcuts', shortcut.replace('Strg', 'Control'));
+    }
+    menu.append(element);
+    items[index] = {element, enabled, accessKey: accessKey.toLowerCase()};
+  }
+
+  const isOpen = () => menu !== null && !menu.hidden;
+
+  // Opens the menu with its top left corner at (x, y) in the viewport, kept on the screen.
+  function openTableMenu(x, y) {
+    if (!PyramidePage.canCall())
+      return;
+    if (menu === null)
+      build();
+    menu.replaceChildren();
+    items = [];
+    ccall('pyramide_table_menu', null, [], []);
+    menu.hidden = false;
+    const box = menu.getBoundingClientRect();
+    menu.style.left = `${Math.max(0, Math.min(x, innerWidth - box.width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - box.height))}px`;
+    const first = items.find((item) => item.enabled);
+    (first ? first.element : menu).focus();
+  }
+
+  // From the keyboard: at the current cell, which the menu leaves where it is.
+  function openAtCurrentCell() {
+    const current = document.querySelector('#t_ausgabe .cell.current') || byId('t_ausgabe');
+    const box = current.getBoundingClientRect();
+    openTableMenu(box.left + box.width / 2, box.top + box.height / 2);
+  }
+
+  function close(focusTable) {
+    if (!isOpen())
+      return;
+    menu.hidden = true;
+    if (focusTable)
+      byId('t_ausgabe').focus();
+  }
+
+  function choose(index) {
+    const item = items[index];
+    if (!item || !item.enabled)
+      return;
+    close(true);
+    // A copy may meet an error, whose report waits for the dialog.
+    ccall('pyramide_table_menu_choose', null, ['number'], [index], {async: true});
+  }
+
+  function say(text) {
+    status.textContent = text;
+    status.hidden = false;
+    clearTimeout(statusTimer);
+    statusTimer = setTimeout(() => { status.hidden = true; }, MESSAGE_SECONDS * 1000);
+  }
+
+  function copy(text) {
+    const refused = () => say(REFUSED);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      refused();
+      return;
+    }
+    navigator.clipboard.writeText(text).then(() => { status.hidden = true; }, refused);
+  }
+
+  // --- events ---
+
+  function focusedIndex() {
+    return items.findIndex((item) => item.element === document.activeElement);
+  }
+
+  function step(by) {
+    if (items.length === 0)
+      return;
+    const from = focusedIndex();
+    const next = from < 0 ? (by > 0 ? 0 : items.length - 1) : (from + by + items.length) % items.length;
+    items[next].element.focus();
+  }
+
+  function onMenuKey(event) {
+    const key = event.key;
+    let handled = true;
+    if (key === 'ArrowDown')
+      step(1);
+    else if (key === 'ArrowUp')
+      step(-1);
+    else if (key === 'Home')
+      items.length && items[0].element.focus();
+    else if (key === 'End')
+      items.length && items[items.length - 1].element.focus();
+    else if (key === 'Enter' || key === ' ')
+      choose(focusedIndex());
+    else if (key === 'Escape' || key === 'Tab')
+      close(true);
+    else if (!event.ctrlKey && !event.altKey && !event.metaKey && key.length === 1) {
+      const index = items.findIndex((item) => item.accessKey === key.toLowerCase());
+      if (index >= 0)
+        choose(index);
+    } else
+      handled = key === 'ContextMenu' || key === 'F10';
+    if (handled) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }
+
+  function onMenuClick(event) {
+    const element = event.target.closest('[role="menuitem"]');
+    if (element)
+      choose(Number(element.dataset.index));
+  }
+
+  // A click or a focus elsewhere closes the menu, leaving the focus where it went.
+  function onMenuFocusOut(event) {
+    if (!menu.contains(event.relatedTarget))
+      close(false);
+  }
+
+  function onTableContextMenu(event) {
+    event.preventDefault();
+    openTableMenu(event.clientX, event.clientY);
+  }
+
+  function onTableKey(event) {
+    if (PyramidePage.canCall() &&
+        ccall('pyramide_table_menu_key', 'number', ['number', 'number'],
+              [PyramidePage.keyOf(event), PyramidePage.modifiersOf(event)])) {
+      // Taken here, so the browser does not send its own contextmenu event as well.
+      event.preventDefault();
+      openAtCurrentCell();
+    }
+  }
+
+  const table = byId('t_ausgabe');
+  table.addEventListener('contextmenu', onTableContextMenu);
+  table.addEventListener('keydown', onTableKey);
+  addEventListener('pointerdown', (event) => {
+    if (isOpen() && !menu.contains(event.target))
+      close(false);
+  }, true);
+
+  return {openTableMenu, drawItem, copy};
+})();
+
+// The entry point for other ways of opening the menu, such as a long press.
+var openTableMenu = PyramideTableMenu.openTableMenu;
