@@ -160,11 +160,10 @@ void Tfpyramide::DescribeControls() {
     SetAccessibleText(e_kante, L"Grundkante a", L"Länge einer Kante der quadratischen Grundfläche");
     SetAccessibleText(b_berechnen, L"Berechnen", L"Berechnet aus Grundkante und Höhe die Lösungen in der Tabelle");
     SetAccessibleText(BitBtn1, L"Schließen", L"Beendet das Programm");
-    SetAccessibleText(t_ausgabe->Handle(), L"Ergebnistabelle", L"Gesuchte Größen der Pyramide und ihre Lösungen");
 }
 
 void Tfpyramide::ForgetDescriptions() {
-    for (HWND control : {e_hoehe, e_kante, b_berechnen, BitBtn1, t_ausgabe->Handle()})
+    for (HWND control : {e_hoehe, e_kante, b_berechnen, BitBtn1})
         ClearAccessibleTexts(control);
 }
 

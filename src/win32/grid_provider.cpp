@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+// The result grid's fragment root for UI Automation.
+#include "win32/grid_provider.h"
+
+#include "win32/grid_cell_provider.h"
+#include "win32/result_grid.h"
+#include "win32/uia_entry_points.h"
+#include "win32/uia_values.h"
+
+#include <string>
+#include <vector>
+
+namespace win32 {
+namespace {
+
+using calculation::CellAddress;
+using calculation::kTableColumns;
+using calculation::kTableRows;
+
+constexpr wchar_t kHelpText[] = L"Gesuchte Größen der Pyramide und ihre Lösungen";
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+GridCellProvider* GridProvider::NewCell(CellAddress cell) {
+    return new GridCellProvider(*this, cell);
+}
+
+template <class Interface> HRESULT GridProvider::HandCell(CellAddress cell, Interface** result) {
+    GridCellProvider* provider = NewCell(cell);
+    *result = provider;
+    return S_OK;
+}
+
+HRESULT GridProvider::CellArray(CellAddress first, CellAddress last, SAFEARRAY** result) {
+    std::vector<IRawElementProviderSimple*> cells;
+    HRESULT answer = S_OK;
+    try {
+        for (int row = first.row; row <= last.row; ++row)
+            for (int column = first.column; column <= last.column; ++column)
+                cells.push_back(NewCell(CellAddress{column, row}));
+        *result = uia::ProviderArray(cells);
+        if (*result == nullptr)
+            answer = E_OUTOFMEMORY;
+    } catch (const std::bad_alloc&) {
+        answer = E_OUTOFMEMORY;
+    }
+    // The array holds references of its own.
+    for (IRawElementProviderSimple* cell : cells)
+        cell->Release();
+    return answer;
+}
+
+HRESULT GridProvider::QueryInterface(REFIID iid, void** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IRawElementProviderSimple)
+        *result = static_cast<IRawElementProviderSimple*>(this);
+    else if (iid == IID_IRawElementProviderFragment)
+        *result = static_cast<IRawElementProviderFragment*>(this);
+    else if (iid == IID_IRawElementProviderFragmentRoot)
+        *result = static_cast<IRawElementProviderFragmentRoot*>(this);
+    else if (iid == uia::kIidGridProvider)
+        *result = static_cast<uia::IGridProvider*>(this);
+    else if (iid == uia::kIidTableProvider)
+        *result = static_cast<uia::ITableProvider*>(this);
+    else if (iid == uia::kIidSelectionProvider)
+        *result = static_cast<uia::ISelectionProvider*>(this);
+    else {
+        *result = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG GridProvider::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&references_));
+}
+
+ULONG GridProvider::Release() {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0)
+        delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT GridProvider::get_ProviderOptions(ProviderOptions* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = ProviderOptions_ServerSideProvider;
+    return S_OK;
+}
+
+HRESULT GridProvider::GetPatternProvider(PATTERNID pattern, IUnknown** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    switch (pattern) {
+    case uia::kGridPattern:
+        return uia::Hand<IUnknown>(static_cast<uia::IGridProvider*>(this), result);
+    case uia::kTablePattern:
+        return uia::Hand<IUnknown>(static_cast<uia::ITableProvider*>(this), result);
+    case uia::kSelectionPattern:
+        return uia::Hand<IUnknown>(static_cast<uia::ISelectionProvider*>(this), result);
+    default:
+        return S_OK;
+    }
+}
+
+HRESULT GridProvider::GetPropertyValue(PROPERTYID property, VARIANT* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    VariantInit(result);
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    return uia::Guarded([&] {
+        switch (property) {
+        case uia::kControlTypeProperty:
+            uia::SetInteger(result, uia::kDataGridControlType);
+            break;
+        case uia::kNameProperty:
+            // The window's text names the table, as it does for clients that read only that.
+            uia::SetText(result, WindowText(grid_->Handle()));
+            break;
+        case uia::kHelpTextProperty:
+            uia::SetText(result, kHelpText);
+            break;
+        case uia::kHasKeyboardFocusProperty:
+            uia::SetBoolean(result, ::GetFocus() == grid_->Handle());
+            break;
+        case uia::kIsKeyboardFocusableProperty:
+        case uia::kIsEnabledProperty:
+            uia::SetBoolean(result, true);
+            break;
+        case uia::kFrameworkIdProperty:
+            uia::SetText(result, L"Win32");
+            break;
+        default:
+            break;
+        }
+        return S_OK;
+    });
+}
+
+HRESULT GridProvider::get_HostRawElementProvider(IRawElementProviderSimple** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    // The window's own provider: UI Automation takes the rectangle, the parent and the
+    // runtime id from it.
+    const auto host = uia::Entries().hostProviderFromHwnd;
+    return host != nullptr ? host(grid_->Handle(), result) : S_OK;
+}
+
+HRESULT GridProvider::Navigate(NavigateDirection direction, IRawElementProviderFragment** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    return uia::Guarded([&] {
+        // Parent and siblings are the host window's.
+        if (direction == NavigateDirection_FirstChild)
+            return HandCell(CellAddress{0, 0}, result);
+        if (direction == NavigateDirection_LastChild)
+            return HandCell(CellAddress{kTableColumns - 1, kTableRows - 1}, result);
+        return S_OK;
+    });
+}
+
+HRESULT GridProvider::GetRuntimeId(SAFEARRAY** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    // The host window's provider gives the root's.
+    *result = nullptr;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::get_BoundingRectangle(UiaRect* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    // Empty: the host window's rectangle stands for the root.
+    *result = UiaRect{0, 0, 0, 0};
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::GetEmbeddedFragmentRoots(SAFEARRAY** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::SetFocus() {
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    ::SetFocus(grid_->Handle());
+    return S_OK;
+}
+
+HRESULT GridProvider::get_FragmentRoot(IRawElementProviderFragmentRoot** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    return uia::Hand<IRawElementProviderFragmentRoot>(this, result);
+}
+
+HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementProviderFragment** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    return uia::Guarded([&] {
+        POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
+        ScreenToClient(grid_->Handle(), &point);
+        const CellAddress cell = grid_->CellAt(point);
+        if (cell.column >= 0 && cell.column < kTableColumns && cell.row >= 0 && cell.row < kTableRows)
+            return HandCell(cell, result);
+        // On the grid but on no cell: the grid itself.
+        return uia::Hand<IRawElementProviderFragment>(this, result);
+    });
+}
+
+HRESULT GridProvider::GetFocus(IRawElementProviderFragment** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    return uia::Guarded([&] { return HandCell(grid_->Model().Current(), result); });
+}
+
+HRESULT GridProvider::GetItem(int row, int column, IRawElementProviderSimple** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    if (row < 0 || row >= kTableRows || column < 0 || column >= kTableColumns)
+        return E_INVALIDARG;
+    return uia::Guarded([&] { return HandCell(CellAddress{column, row}, result); });
+}
+
+HRESULT GridProvider::get_RowCount(int* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = kTableRows;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::get_ColumnCount(int* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = kTableColumns;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::GetRowHeaders(SAFEARRAY** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    // The labels; "Gesucht:" above them heads their column.
+    return CellArray(CellAddress{0, 1}, CellAddress{0, kTableRows - 1}, result);
+}
+
+HRESULT GridProvider::GetColumnHeaders(SAFEARRAY** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    return CellArray(CellAddress{0, 0}, CellAddress{kTableColumns - 1, 0}, result);
+}
+
+HRESULT GridProvider::get_RowOrColumnMajor(uia::RowOrColumnMajor* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = uia::RowOrColumnMajor_RowMajor;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::GetSelection(SAFEARRAY** result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = nullptr;
+    if (grid_ == nullptr)
+        return uia::kElementNotAvailable;
+    const shell::CellRange range = grid_->Model().Selection();
+    return CellArray(range.first, range.last, result);
+}
+
+HRESULT GridProvider::get_CanSelectMultiple(BOOL* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    *result = TRUE;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+HRESULT GridProvider::get_IsSelectionRequired(BOOL* result) {
+    if (result == nullptr)
+        return E_POINTER;
+    // The current cell is always selected.
+    *result = TRUE;
+    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+}
+
+} // namespace win32
