@@ -2,7 +2,7 @@
 // Looks at another program's windows from inside Wine, for the black-box tests: what X cannot
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
-//        accvalue TITLE ID | clipboard
+//        accvalue TITLE ID (name, value and role) | clipboard
 // Prints UTF-8, one item per line, with CR, LF and TAB written as \r, \n and \t.
 #include <windows.h>
 
@@ -127,8 +127,10 @@ int AccessibleValue(HWND window, int id) {
     BSTR name = nullptr, value = nullptr;
     accessible->get_accName(self, &name);
     accessible->get_accValue(self, &value);
-    std::printf("name|%s\nvalue|%s\n", Escaped(name != nullptr ? name : L"").c_str(),
-                Escaped(value != nullptr ? value : L"").c_str());
+    VARIANT role{};
+    accessible->get_accRole(self, &role);
+    std::printf("name|%s\nvalue|%s\nrole|%ld\n", Escaped(name != nullptr ? name : L"").c_str(),
+                Escaped(value != nullptr ? value : L"").c_str(), role.vt == VT_I4 ? role.lVal : -1L);
     accessible->Release();
     return 0;
 }
