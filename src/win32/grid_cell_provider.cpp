@@ -41,64 +41,17 @@ bool GridCellProvider::IsOrdinary() const {
     return shell::ResultGridModel::IsOrdinaryCell(cell_);
 }
 
+bool GridCellProvider::Available() const {
+    return root_.Grid() != nullptr;
+}
+
 HRESULT GridCellProvider::QueryInterface(REFIID iid, void** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IRawElementProviderSimple)
-        *result = static_cast<IRawElementProviderSimple*>(this);
-    else if (iid == IID_IRawElementProviderFragment)
-        *result = static_cast<IRawElementProviderFragment*>(this);
-    else if (iid == uia::kIidGridItemProvider)
-        *result = static_cast<uia::IGridItemProvider*>(this);
-    else if (iid == uia::kIidTableItemProvider)
-        *result = static_cast<uia::ITableItemProvider*>(this);
-    else if (iid == uia::kIidSelectionItemProvider && IsOrdinary())
-        *result = static_cast<uia::ISelectionItemProvider*>(this);
-    else {
-        *result = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-ULONG GridCellProvider::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-ULONG GridCellProvider::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
-HRESULT GridCellProvider::get_ProviderOptions(ProviderOptions* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = ProviderOptions_ServerSideProvider;
-    return S_OK;
-}
-
-HRESULT GridCellProvider::GetPatternProvider(PATTERNID pattern, IUnknown** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
-    switch (pattern) {
-    case uia::kGridItemPattern:
-        return uia::Hand<IUnknown>(static_cast<uia::IGridItemProvider*>(this), result);
-    case uia::kTableItemPattern:
-        return uia::Hand<IUnknown>(static_cast<uia::ITableItemProvider*>(this), result);
-    case uia::kSelectionItemPattern:
-        // Headings and labels cannot be selected.
-        if (IsOrdinary())
-            return uia::Hand<IUnknown>(static_cast<uia::ISelectionItemProvider*>(this), result);
-        return S_OK;
-    default:
-        return S_OK;
-    }
+    // Headings and labels cannot be selected.
+    return Find(iid, result,
+                {{uia::kIidGridItemProvider, static_cast<uia::IGridItemProvider*>(this)},
+                 {uia::kIidTableItemProvider, static_cast<uia::ITableItemProvider*>(this)},
+                 {uia::kIidSelectionItemProvider,
+                  IsOrdinary() ? static_cast<uia::ISelectionItemProvider*>(this) : nullptr}});
 }
 
 void GridCellProvider::Property(PROPERTYID property, VARIANT* result) const {
@@ -135,11 +88,8 @@ void GridCellProvider::Property(PROPERTYID property, VARIANT* result) const {
 }
 
 HRESULT GridCellProvider::GetPropertyValue(PROPERTYID property, VARIANT* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    VariantInit(result);
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Guarded([&] {
         Property(property, result);
         return S_OK;
@@ -147,19 +97,13 @@ HRESULT GridCellProvider::GetPropertyValue(PROPERTYID property, VARIANT* result)
 }
 
 HRESULT GridCellProvider::get_HostRawElementProvider(IRawElementProviderSimple** result) {
-    if (result == nullptr)
-        return E_POINTER;
     // Cells live inside the grid's window, not in windows of their own.
-    *result = nullptr;
-    return root_.Grid() == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, static_cast<IRawElementProviderSimple*>(nullptr));
 }
 
 HRESULT GridCellProvider::Navigate(NavigateDirection direction, IRawElementProviderFragment** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Guarded([&] {
         const int index = IndexOf(cell_);
         if (direction == NavigateDirection_Parent)
@@ -177,23 +121,17 @@ HRESULT GridCellProvider::Navigate(NavigateDirection direction, IRawElementProvi
 }
 
 HRESULT GridCellProvider::GetRuntimeId(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     // Unique within the grid; UI Automation puts the window's id before it.
     *result = uia::IntegerArray({uia::kAppendRuntimeId, IndexOf(cell_) + 1});
     return *result != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT GridCellProvider::get_BoundingRectangle(UiaRect* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = UiaRect{0, 0, 0, 0};
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     const ResultGrid* grid = root_.Grid();
-    if (grid == nullptr)
-        return uia::kElementNotAvailable;
     RECT rect = grid->CellRect(cell_);
     // Client to screen pixels; the grid never scrolls, so every cell is inside it.
     MapWindowPoints(grid->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
@@ -204,62 +142,41 @@ HRESULT GridCellProvider::get_BoundingRectangle(UiaRect* result) {
 }
 
 HRESULT GridCellProvider::GetEmbeddedFragmentRoots(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    return root_.Grid() == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, static_cast<SAFEARRAY*>(nullptr));
 }
 
 HRESULT GridCellProvider::SetFocus() {
-    ResultGrid* grid = root_.Grid();
-    if (grid == nullptr)
-        return uia::kElementNotAvailable;
-    return uia::Guarded([&] {
+    if (const ResultGrid* grid = root_.Grid())
         ::SetFocus(grid->Handle());
-        // Focusing a solution makes it current, as clicking it does; headings stay as they are.
-        grid->Click(cell_, false);
-        return S_OK;
-    });
+    // Focusing a solution makes it current, as clicking it does; headings stay as they are.
+    return Click(false);
 }
 
 HRESULT GridCellProvider::get_FragmentRoot(IRawElementProviderFragmentRoot** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Hand<IRawElementProviderFragmentRoot>(&root_, result);
 }
 
-HRESULT GridCellProvider::Number(int* result, int number) const {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = number;
-    return root_.Grid() == nullptr ? uia::kElementNotAvailable : S_OK;
-}
-
 HRESULT GridCellProvider::get_Row(int* result) {
-    return Number(result, cell_.row);
+    return Answer(result, cell_.row);
 }
 
 HRESULT GridCellProvider::get_Column(int* result) {
-    return Number(result, cell_.column);
+    return Answer(result, cell_.column);
 }
 
 HRESULT GridCellProvider::get_RowSpan(int* result) {
-    return Number(result, 1);
+    return Answer(result, 1);
 }
 
 HRESULT GridCellProvider::get_ColumnSpan(int* result) {
-    return Number(result, 1);
+    return Answer(result, 1);
 }
 
 HRESULT GridCellProvider::Root(IRawElementProviderSimple** result) const {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Hand<IRawElementProviderSimple>(&root_, result);
 }
 
@@ -268,11 +185,8 @@ HRESULT GridCellProvider::get_ContainingGrid(IRawElementProviderSimple** result)
 }
 
 HRESULT GridCellProvider::GetRowHeaderItems(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     // A solution's row is headed by its label; labels and headings head themselves.
     if (cell_.column == 0 || cell_.row == 0)
         return NoCells(result);
@@ -280,35 +194,30 @@ HRESULT GridCellProvider::GetRowHeaderItems(SAFEARRAY** result) {
 }
 
 HRESULT GridCellProvider::GetColumnHeaderItems(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (root_.Grid() == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     if (cell_.row == 0)
         return NoCells(result);
     return root_.CellArray(CellAddress{cell_.column, 0}, CellAddress{cell_.column, 0}, result);
 }
 
-HRESULT GridCellProvider::Select() {
+HRESULT GridCellProvider::Click(bool extend) {
     ResultGrid* grid = root_.Grid();
     if (grid == nullptr)
         return uia::kElementNotAvailable;
     return uia::Guarded([&] {
-        grid->Click(cell_, false);
+        grid->Click(cell_, extend);
         return S_OK;
     });
 }
 
+HRESULT GridCellProvider::Select() {
+    return Click(false);
+}
+
 HRESULT GridCellProvider::AddToSelection() {
-    ResultGrid* grid = root_.Grid();
-    if (grid == nullptr)
-        return uia::kElementNotAvailable;
     // As Shift+click: the range stretches from its anchor to this cell.
-    return uia::Guarded([&] {
-        grid->Click(cell_, true);
-        return S_OK;
-    });
+    return Click(true);
 }
 
 HRESULT GridCellProvider::RemoveFromSelection() {
@@ -321,13 +230,9 @@ HRESULT GridCellProvider::RemoveFromSelection() {
 }
 
 HRESULT GridCellProvider::get_IsSelected(BOOL* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = FALSE;
-    const ResultGrid* grid = root_.Grid();
-    if (grid == nullptr)
-        return uia::kElementNotAvailable;
-    *result = IsOrdinary() && grid->Model().IsSelected(cell_) ? TRUE : FALSE;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
+    *result = IsOrdinary() && root_.Grid()->Model().IsSelected(cell_) ? TRUE : FALSE;
     return S_OK;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
-#include "win32/uia_declarations.h"
+#include "win32/uia_provider_object.h"
 
 namespace win32 {
 
@@ -12,26 +12,16 @@ class GridProvider;
 
 // Holds a reference to the grid's root, so that a client holding a cell past the grid's life
 // gets UIA_E_ELEMENTNOTAVAILABLE, never a dangling grid. Created with one reference.
-class GridCellProvider final : public IRawElementProviderSimple,
-                               public IRawElementProviderFragment,
-                               public uia::IGridItemProvider,
-                               public uia::ITableItemProvider,
-                               public uia::ISelectionItemProvider {
+class GridCellProvider final : public uia::ProviderObject<uia::IGridItemProvider, uia::ITableItemProvider,
+                                                          uia::ISelectionItemProvider> {
 public:
     GridCellProvider(GridProvider& root, calculation::CellAddress cell);
-    GridCellProvider(const GridCellProvider&) = delete;
-    GridCellProvider& operator=(const GridCellProvider&) = delete;
 
     calculation::CellAddress Cell() const { return cell_; }
 
-    // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IRawElementProviderSimple
-    HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* result) override;
-    HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** result) override;
     HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* result) override;
     HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** result) override;
 
@@ -63,16 +53,17 @@ public:
     HRESULT STDMETHODCALLTYPE get_SelectionContainer(IRawElementProviderSimple** result) override;
 
 private:
-    ~GridCellProvider();
+    ~GridCellProvider() override;
+    bool Available() const override;
     bool IsOrdinary() const;
     // What a property read answers while the grid is there.
     void Property(PROPERTYID property, VARIANT* result) const;
-    HRESULT Number(int* result, int number) const;
     HRESULT Root(IRawElementProviderSimple** result) const;
+    // What a click on this cell does, `extend` as with Shift.
+    HRESULT Click(bool extend);
 
     GridProvider& root_;
     calculation::CellAddress cell_;
-    LONG references_ = 1;
 };
 
 } // namespace win32

@@ -57,70 +57,16 @@ HRESULT GridProvider::CellArray(CellAddress first, CellAddress last, SAFEARRAY**
 }
 
 HRESULT GridProvider::QueryInterface(REFIID iid, void** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IRawElementProviderSimple)
-        *result = static_cast<IRawElementProviderSimple*>(this);
-    else if (iid == IID_IRawElementProviderFragment)
-        *result = static_cast<IRawElementProviderFragment*>(this);
-    else if (iid == IID_IRawElementProviderFragmentRoot)
-        *result = static_cast<IRawElementProviderFragmentRoot*>(this);
-    else if (iid == uia::kIidGridProvider)
-        *result = static_cast<uia::IGridProvider*>(this);
-    else if (iid == uia::kIidTableProvider)
-        *result = static_cast<uia::ITableProvider*>(this);
-    else if (iid == uia::kIidSelectionProvider)
-        *result = static_cast<uia::ISelectionProvider*>(this);
-    else {
-        *result = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-ULONG GridProvider::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-ULONG GridProvider::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
-HRESULT GridProvider::get_ProviderOptions(ProviderOptions* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = ProviderOptions_ServerSideProvider;
-    return S_OK;
-}
-
-HRESULT GridProvider::GetPatternProvider(PATTERNID pattern, IUnknown** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
-    switch (pattern) {
-    case uia::kGridPattern:
-        return uia::Hand<IUnknown>(static_cast<uia::IGridProvider*>(this), result);
-    case uia::kTablePattern:
-        return uia::Hand<IUnknown>(static_cast<uia::ITableProvider*>(this), result);
-    case uia::kSelectionPattern:
-        return uia::Hand<IUnknown>(static_cast<uia::ISelectionProvider*>(this), result);
-    default:
-        return S_OK;
-    }
+    return Find(iid, result,
+                {{IID_IRawElementProviderFragmentRoot, static_cast<IRawElementProviderFragmentRoot*>(this)},
+                 {uia::kIidGridProvider, static_cast<uia::IGridProvider*>(this)},
+                 {uia::kIidTableProvider, static_cast<uia::ITableProvider*>(this)},
+                 {uia::kIidSelectionProvider, static_cast<uia::ISelectionProvider*>(this)}});
 }
 
 HRESULT GridProvider::GetPropertyValue(PROPERTYID property, VARIANT* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    VariantInit(result);
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Guarded([&] {
         switch (property) {
         case uia::kControlTypeProperty:
@@ -151,11 +97,8 @@ HRESULT GridProvider::GetPropertyValue(PROPERTYID property, VARIANT* result) {
 }
 
 HRESULT GridProvider::get_HostRawElementProvider(IRawElementProviderSimple** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     // The window's own provider: UI Automation takes the rectangle, the parent and the
     // runtime id from it.
     const auto host = uia::Entries().hostProviderFromHwnd;
@@ -163,11 +106,8 @@ HRESULT GridProvider::get_HostRawElementProvider(IRawElementProviderSimple** res
 }
 
 HRESULT GridProvider::Navigate(NavigateDirection direction, IRawElementProviderFragment** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Guarded([&] {
         // Parent and siblings are the host window's.
         if (direction == NavigateDirection_FirstChild)
@@ -179,26 +119,17 @@ HRESULT GridProvider::Navigate(NavigateDirection direction, IRawElementProviderF
 }
 
 HRESULT GridProvider::GetRuntimeId(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
     // The host window's provider gives the root's.
-    *result = nullptr;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, static_cast<SAFEARRAY*>(nullptr));
 }
 
 HRESULT GridProvider::get_BoundingRectangle(UiaRect* result) {
-    if (result == nullptr)
-        return E_POINTER;
     // Empty: the host window's rectangle stands for the root.
-    *result = UiaRect{0, 0, 0, 0};
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, UiaRect{0, 0, 0, 0});
 }
 
 HRESULT GridProvider::GetEmbeddedFragmentRoots(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, static_cast<SAFEARRAY*>(nullptr));
 }
 
 HRESULT GridProvider::SetFocus() {
@@ -209,20 +140,14 @@ HRESULT GridProvider::SetFocus() {
 }
 
 HRESULT GridProvider::get_FragmentRoot(IRawElementProviderFragmentRoot** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Hand<IRawElementProviderFragmentRoot>(this, result);
 }
 
 HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementProviderFragment** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Guarded([&] {
         POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
         ScreenToClient(grid_->Handle(), &point);
@@ -235,88 +160,58 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
 }
 
 HRESULT GridProvider::GetFocus(IRawElementProviderFragment** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return uia::Guarded([&] { return HandCell(grid_->Model().Current(), result); });
 }
 
 HRESULT GridProvider::GetItem(int row, int column, IRawElementProviderSimple** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     if (row < 0 || row >= kTableRows || column < 0 || column >= kTableColumns)
         return E_INVALIDARG;
     return uia::Guarded([&] { return HandCell(CellAddress{column, row}, result); });
 }
 
 HRESULT GridProvider::get_RowCount(int* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = kTableRows;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, kTableRows);
 }
 
 HRESULT GridProvider::get_ColumnCount(int* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = kTableColumns;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, kTableColumns);
 }
 
 HRESULT GridProvider::GetRowHeaders(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     // The labels; "Gesucht:" above them heads their column.
     return CellArray(CellAddress{0, 1}, CellAddress{0, kTableRows - 1}, result);
 }
 
 HRESULT GridProvider::GetColumnHeaders(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     return CellArray(CellAddress{0, 0}, CellAddress{kTableColumns - 1, 0}, result);
 }
 
 HRESULT GridProvider::get_RowOrColumnMajor(uia::RowOrColumnMajor* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = uia::RowOrColumnMajor_RowMajor;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, uia::RowOrColumnMajor_RowMajor);
 }
 
 HRESULT GridProvider::GetSelection(SAFEARRAY** result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = nullptr;
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Start(result); state != S_OK)
+        return state;
     const shell::CellRange range = grid_->Model().Selection();
     return CellArray(range.first, range.last, result);
 }
 
 HRESULT GridProvider::get_CanSelectMultiple(BOOL* result) {
-    if (result == nullptr)
-        return E_POINTER;
-    *result = TRUE;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, TRUE);
 }
 
 HRESULT GridProvider::get_IsSelectionRequired(BOOL* result) {
-    if (result == nullptr)
-        return E_POINTER;
     // The current cell is always selected.
-    *result = TRUE;
-    return grid_ == nullptr ? uia::kElementNotAvailable : S_OK;
+    return Answer(result, TRUE);
 }
 
 } // namespace win32

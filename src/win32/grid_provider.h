@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
-#include "win32/uia_declarations.h"
+#include "win32/uia_provider_object.h"
 
 namespace win32 {
 
@@ -13,16 +13,10 @@ class GridCellProvider;
 
 // Reads everything from the grid it is attached to; once detached (the window gone) every
 // call answers UIA_E_ELEMENTNOTAVAILABLE. Created with one reference.
-class GridProvider final : public IRawElementProviderSimple,
-                           public IRawElementProviderFragment,
-                           public IRawElementProviderFragmentRoot,
-                           public uia::IGridProvider,
-                           public uia::ITableProvider,
-                           public uia::ISelectionProvider {
+class GridProvider final : public uia::ProviderObject<IRawElementProviderFragmentRoot, uia::IGridProvider,
+                                                      uia::ITableProvider, uia::ISelectionProvider> {
 public:
     explicit GridProvider(ResultGrid& grid) : grid_(&grid) {}
-    GridProvider(const GridProvider&) = delete;
-    GridProvider& operator=(const GridProvider&) = delete;
 
     void Detach() { grid_ = nullptr; }
     // Null once detached.
@@ -32,14 +26,9 @@ public:
     // The cells of a rectangle, row by row, as a SAFEARRAY for a client.
     HRESULT CellArray(calculation::CellAddress first, calculation::CellAddress last, SAFEARRAY** result);
 
-    // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IRawElementProviderSimple
-    HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* result) override;
-    HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** result) override;
     HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* result) override;
     HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** result) override;
 
@@ -73,12 +62,12 @@ public:
     HRESULT STDMETHODCALLTYPE get_IsSelectionRequired(BOOL* result) override;
 
 private:
-    ~GridProvider() = default;
+    ~GridProvider() override = default;
+    bool Available() const override { return grid_ != nullptr; }
     // The cell provider handed out as `Interface`, or E_OUTOFMEMORY.
     template <class Interface> HRESULT HandCell(calculation::CellAddress cell, Interface** result);
 
     ResultGrid* grid_;
-    LONG references_ = 1;
 };
 
 } // namespace win32

@@ -116,6 +116,26 @@ struct ISelectionItemProvider : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_SelectionContainer(IRawElementProviderSimple** result) = 0;
 };
 
+// The interface that stands for one of the patterns above, or null for any other pattern.
+inline const IID* PatternInterface(PATTERNID pattern) {
+    switch (pattern) {
+    case kSelectionPattern:
+        return &kIidSelectionProvider;
+    case kGridPattern:
+        return &kIidGridProvider;
+    case kGridItemPattern:
+        return &kIidGridItemProvider;
+    case kSelectionItemPattern:
+        return &kIidSelectionItemProvider;
+    case kTablePattern:
+        return &kIidTableProvider;
+    case kTableItemPattern:
+        return &kIidTableItemProvider;
+    default:
+        return nullptr;
+    }
+}
+
 // The entry points of uiautomationcore.dll, as its exports take them.
 using ReturnRawElementProviderFunction = LRESULT(WINAPI*)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*);
 using HostProviderFromHwndFunction = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
