@@ -7,6 +7,7 @@
 #include "win32/uia_entry_points.h"
 #include "win32/uia_values.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@ std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+bool InTable(CellAddress cell) {
+    return cell.column >= 0 && cell.column < kTableColumns && cell.row >= 0 && cell.row < kTableRows;
+}
+
+// Whatever a client sends, NaN and infinities included, lands on some pixel far off or on the
+// screen, never on an out-of-range conversion.
+LONG Pixel(double coordinate) {
+    constexpr double kFar = 1e9;
+    if (!(coordinate > -kFar))
+        return static_cast<LONG>(-kFar);
+    if (!(coordinate < kFar))
+        return static_cast<LONG>(kFar);
+    return static_cast<LONG>(std::floor(coordinate));
 }
 
 } // namespace
@@ -149,10 +165,10 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
     return uia::Guarded([&] {
-        POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
+        POINT point{Pixel(x), Pixel(y)};
         ScreenToClient(grid_->Handle(), &point);
         const CellAddress cell = grid_->CellAt(point);
-        if (cell.column >= 0 && cell.column < kTableColumns && cell.row >= 0 && cell.row < kTableRows)
+        if (InTable(cell))
             return HandCell(cell, result);
         // On the grid but on no cell: the grid itself.
         return uia::Hand<IRawElementProviderFragment>(this, result);
@@ -168,7 +184,7 @@ HRESULT GridProvider::GetFocus(IRawElementProviderFragment** result) {
 HRESULT GridProvider::GetItem(int row, int column, IRawElementProviderSimple** result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    if (row < 0 || row >= kTableRows || column < 0 || column >= kTableColumns)
+    if (!InTable(CellAddress{column, row}))
         return E_INVALIDARG;
     return uia::Guarded([&] { return HandCell(CellAddress{column, row}, result); });
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -427,6 +428,14 @@ TEST_F(GridAutomationTest, CellsHaveTheirScreenRectanglesAndAreFoundAtTheirPoint
         Held<IRawElementProviderSimple> foundSimple(Simple(found.get()));
         EXPECT_EQ(AddressOf(foundSimple.get()).row, row);
         EXPECT_EQ(AddressOf(foundSimple.get()).column, column);
+    }
+    // Off the cells, and at points no screen has, the grid itself answers.
+    const double kHuge = 1e300;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+             {origin.x + 221.0, origin.y + 5.0}, {std::nan(""), 0}, {kHuge, -kHuge}, {-kHuge, kHuge}}) {
+        Held<IRawElementProviderFragment> found;
+        ASSERT_HRESULT_SUCCEEDED(fragmentRoot->ElementProviderFromPoint(x, y, &found));
+        EXPECT_TRUE(SameObject(found.get(), root.get())) << x << "," << y;
     }
 }
 
