@@ -76,6 +76,11 @@ bool IsSelectAll(const KeyChord& chord) {
 
 } // namespace
 
+bool Contains(const CellRange& range, CellAddress cell) {
+    return cell.column >= range.first.column && cell.column <= range.last.column && cell.row >= range.first.row &&
+           cell.row <= range.last.row;
+}
+
 bool ResultGridModel::IsOrdinaryCell(CellAddress cell) {
     return cell.column >= kFirst && cell.column < kTableColumns && cell.row >= kFirst &&
            cell.row < kTableRows;
@@ -89,9 +94,7 @@ CellRange ResultGridModel::Selection() const {
 }
 
 bool ResultGridModel::IsSelected(CellAddress cell) const {
-    const CellRange range = Selection();
-    return cell.column >= range.first.column && cell.column <= range.last.column &&
-           cell.row >= range.first.row && cell.row <= range.last.row;
+    return Contains(Selection(), cell);
 }
 
 void ResultGridModel::MoveTo(CellAddress cell, bool extend) {

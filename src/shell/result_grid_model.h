@@ -16,6 +16,9 @@ struct CellRange {
     calculation::CellAddress last;
 };
 
+// Whether `cell` lies in `range`, its edges included.
+bool Contains(const CellRange& range, calculation::CellAddress cell);
+
 // The key moves of the table. Ctrl+Home and Ctrl+End are FirstRow and LastRow; Home and End
 // without Ctrl are RowStart and RowEnd.
 enum class GridMove { Up, Down, PageUp, PageDown, FirstRow, LastRow, Left, Right, RowStart, RowEnd };

@@ -37,16 +37,11 @@ void SetAccessibleText(HWND control, std::wstring_view name, std::wstring_view d
     SetText(control, PROPID_ACC_DESCRIPTION, description);
 }
 
-void SetAccessibleValue(HWND control, std::wstring_view value) {
-    SetText(control, PROPID_ACC_VALUE, value);
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-}
-
 void ClearAccessibleTexts(HWND control) {
     IAccPropServices* service = Service();
     if (service == nullptr)
         return;
-    MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_VALUE};
+    MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
     service->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
                             static_cast<int>(std::size(properties)));
 }

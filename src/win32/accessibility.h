@@ -12,9 +12,6 @@ namespace win32 {
 // initialised) or the annotation service this does nothing.
 void SetAccessibleText(HWND control, std::wstring_view name, std::wstring_view description);
 
-// The value `control` reports, and the event that tells clients it changed.
-void SetAccessibleValue(HWND control, std::wstring_view value);
-
 // Gives the annotations back before `control` goes.
 void ClearAccessibleTexts(HWND control);
 

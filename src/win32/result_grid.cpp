@@ -2,7 +2,6 @@
 // The result grid window.
 #include "win32/result_grid.h"
 
-#include "win32/accessibility.h"
 #include "win32/clipboard.h"
 #include "win32/gdi_handle.h"
 #include "win32/key_chord.h"
@@ -79,17 +78,15 @@ ResultGrid::ResultGrid(HWND parent, int id, RECT place) {
 }
 
 ResultGrid::~ResultGrid() {
-    if (window_ != nullptr) {
-        ClearAccessibleTexts(window_);
+    if (window_ != nullptr)
         DestroyWindow(window_);
-    }
 }
 
 void ResultGrid::SetCell(CellAddress cell, std::string_view text) {
+    const std::string before = table_.Cell(cell);
     table_.SetCell(cell, text);
+    automation_.TextChanged(cell, before, text);
     InvalidateRect(window_, nullptr, FALSE);
-    if (cell.row == model_.Current().row)
-        CurrentMoved();
 }
 
 void ResultGrid::SetCellToolTip(CellAddress cell, std::string_view text) {
@@ -117,9 +114,19 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_SETFOCUS:
+        InvalidateRect(window_, nullptr, FALSE);
+        automation_.FocusTaken();
+        return 0;
     case WM_KILLFOCUS:
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
+    case WM_GETOBJECT:
+        if (const auto answer = automation_.GetObject(wParam, lParam))
+            return *answer;
+        break;
+    case WM_DESTROY:
+        automation_.Disconnect();
+        break;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
@@ -265,6 +272,12 @@ void ResultGrid::MouseDown(POINT point, WPARAM keys) {
     CurrentMoved();
 }
 
+void ResultGrid::Click(CellAddress cell, bool extend) {
+    model_.Press(cell, extend);
+    model_.Release();
+    CurrentMoved();
+}
+
 void ResultGrid::MouseMove(POINT point) {
     model_.DragTo(CellAt(point));
     CurrentMoved();
@@ -276,10 +289,7 @@ void ResultGrid::CopyToClipboard() const {
 
 void ResultGrid::CurrentMoved() {
     InvalidateRect(window_, nullptr, FALSE);
-    // Screen readers hear the current cell with its label.
-    const CellAddress current = model_.Current();
-    const std::string& label = table_.Cell(CellAddress{0, current.row});
-    SetAccessibleValue(window_, Widen(label + " " + table_.Cell(current)));
+    automation_.SelectionMayHaveMoved();
 }
 
 void ResultGrid::UpdateToolTips() {

@@ -5,6 +5,7 @@
 #include "calculation/result_table.h"
 #include "shell/result_grid_model.h"
 #include "shell/worked_solution.h"
+#include "win32/grid_automation.h"
 
 #include <windows.h>
 
@@ -35,6 +36,14 @@ public:
     void SetRowHeight(int row, int height) override;
 
     const calculation::ResultTable& Table() const { return table_; }
+    const shell::ResultGridModel& Model() const { return model_; }
+    // A cell's rectangle in client pixels, and the cell under a client point (see CellAt's -1s).
+    RECT CellRect(calculation::CellAddress cell) const;
+    calculation::CellAddress CellAt(POINT point) const;
+    // What a click (with `extend`, a Shift+click) on `cell` does, without the mouse.
+    void Click(calculation::CellAddress cell, bool extend);
+    // The screen readers' view of the grid (UI Automation).
+    GridAutomation& Automation() { return automation_; }
 
     // The worked solution of the last successful command, which the context menu copies.
     void SetWorkedSolution(shell::WorkedSolution solution) { worked_ = std::move(solution); }
@@ -44,8 +53,6 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    RECT CellRect(calculation::CellAddress cell) const;
-    calculation::CellAddress CellAt(POINT point) const;
     void Paint();
     void PaintCell(HDC dc, calculation::CellAddress cell);
     bool KeyDown(WPARAM key);
@@ -62,6 +69,7 @@ private:
     calculation::ResultTable table_;
     shell::ResultGridModel model_;
     std::optional<shell::WorkedSolution> worked_;
+    GridAutomation automation_{*this};
 };
 
 } // namespace win32

@@ -165,7 +165,6 @@ void Tfpyramide::DescribeControls() {
     SetAccessibleText(e_kante, L"Grundkante a", L"Länge einer Kante der quadratischen Grundfläche");
     SetAccessibleText(b_berechnen, L"Berechnen", L"Berechnet aus Grundkante und Höhe die Lösungen in der Tabelle");
     SetAccessibleText(BitBtn1, L"Schließen", L"Beendet das Programm");
-    SetAccessibleText(t_ausgabe->Handle(), L"Ergebnistabelle", L"Gesuchte Größen der Pyramide und ihre Lösungen");
 }
 
 void Tfpyramide::ForgetDescriptions() {

@@ -266,6 +266,16 @@ class StartUp(ProgramTest):
         self.assertIn("Absolute upper-left Y:  168", info)
         self.assertIn("Width: 595", info)
         self.assertIn("Height: 402", info)
+        # The fields and buttons stay MSAA objects. Wine names them from their texts and the
+        # nearest label and gives a button the plain client role; it ignores the names the
+        # program annotates, which Windows reads. The table's window text names it for clients
+        # that know no UI Automation; its provider is tested in-process.
+        expected = {E_HOEHE: ["value|0", "role|42"], E_KANTE: ["value|0", "role|42"],  # ROLE_SYSTEM_TEXT
+                    B_BERECHNEN: ["name|Berechnen"], BITBTN1: ["name|Close"]}
+        for identifier, lines in expected.items():
+            answer = program.probe("accvalue", TITLE, str(identifier))
+            for line in lines:
+                self.assertIn(line, answer, identifier)
         self.assertEqual(program.probe("accvalue", TITLE, str(T_AUSGABE))[0], "name|Ergebnistabelle")
         program.screenshot("window")
         # The task bar lists the application window, titled with the application title,

@@ -2,7 +2,7 @@
 // Looks at another program's windows from inside Wine, for the black-box tests: what X cannot
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
-//        accvalue TITLE ID | close TITLE | clipboard | tooltip | menu |
+//        accvalue TITLE ID (name, value and role) | close TITLE | clipboard | tooltip | menu |
 //        holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM
 // holdclipboard opens the clipboard, prints "held" and, once a line arrives on its input,
 // waits MILLISECONDS before closing it. start runs PROGRAM as a launcher that asks for
@@ -134,8 +134,10 @@ int AccessibleValue(HWND window, int id) {
     BSTR name = nullptr, value = nullptr;
     accessible->get_accName(self, &name);
     accessible->get_accValue(self, &value);
-    std::printf("name|%s\nvalue|%s\n", Escaped(name != nullptr ? name : L"").c_str(),
-                Escaped(value != nullptr ? value : L"").c_str());
+    VARIANT role{};
+    accessible->get_accRole(self, &role);
+    std::printf("name|%s\nvalue|%s\nrole|%ld\n", Escaped(name != nullptr ? name : L"").c_str(),
+                Escaped(value != nullptr ? value : L"").c_str(), role.vt == VT_I4 ? role.lVal : -1L);
     accessible->Release();
     return 0;
 }

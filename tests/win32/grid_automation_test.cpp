@@ -1,0 +1,553 @@
+// SPDX-License-Identifier: MIT
+// The result grid as a UI Automation client sees it: the real grid window, its provider asked
+// for through WM_GETOBJECT and walked through the provider interfaces, in this process.
+#include "calculation/base_area_command.h"
+#include "win32/grid_automation.h"
+#include "win32/result_grid.h"
+#include "win32/uia_entry_points.h"
+#include "win32/wide_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace win32 {
+namespace {
+
+using calculation::CellAddress;
+
+constexpr RECT kGridPlace{358, 128, 584, 312};
+constexpr POINT kParentOrigin{100, 80};
+
+// Releases a COM pointer it holds.
+template <class Interface> struct Held {
+    Held() = default;
+    explicit Held(Interface* held) : pointer(held) {}
+    ~Held() {
+        if (pointer != nullptr)
+            pointer->Release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Interface** operator&() { return &pointer; }
+    Interface* operator->() const { return pointer; }
+    Interface* get() const { return pointer; }
+    Interface* pointer = nullptr;
+};
+
+template <class Interface> Interface* Pattern(IRawElementProviderSimple* element, PATTERNID pattern) {
+    IUnknown* unknown = nullptr;
+    if (FAILED(element->GetPatternProvider(pattern, &unknown)) || unknown == nullptr)
+        return nullptr;
+    // A client asks the pattern object for the pattern's interface.
+    Interface* typed = nullptr;
+    const IID& iid = pattern == uia::kGridPattern        ? uia::kIidGridProvider
+                     : pattern == uia::kTablePattern     ? uia::kIidTableProvider
+                     : pattern == uia::kSelectionPattern ? uia::kIidSelectionProvider
+                     : pattern == uia::kGridItemPattern  ? uia::kIidGridItemProvider
+                     : pattern == uia::kTableItemPattern ? uia::kIidTableItemProvider
+                                                         : uia::kIidSelectionItemProvider;
+    unknown->QueryInterface(iid, reinterpret_cast<void**>(&typed));
+    unknown->Release();
+    return typed;
+}
+
+std::string TextProperty(IRawElementProviderSimple* element, PROPERTYID property) {
+    VARIANT value;
+    if (FAILED(element->GetPropertyValue(property, &value)) || value.vt != VT_BSTR)
+        return "<none>";
+    std::string text = Narrow(std::wstring_view(value.bstrVal, SysStringLen(value.bstrVal)));
+    VariantClear(&value);
+    return text;
+}
+
+int IntegerProperty(IRawElementProviderSimple* element, PROPERTYID property) {
+    VARIANT value;
+    if (FAILED(element->GetPropertyValue(property, &value)) || value.vt != VT_I4)
+        return -1;
+    return value.lVal;
+}
+
+bool BooleanProperty(IRawElementProviderSimple* element, PROPERTYID property) {
+    VARIANT value;
+    EXPECT_HRESULT_SUCCEEDED(element->GetPropertyValue(property, &value));
+    EXPECT_EQ(value.vt, VT_BOOL);
+    return value.boolVal == VARIANT_TRUE;
+}
+
+IRawElementProviderSimple* Simple(IUnknown* element) {
+    IRawElementProviderSimple* simple = nullptr;
+    element->QueryInterface(IID_IRawElementProviderSimple, reinterpret_cast<void**>(&simple));
+    return simple;
+}
+
+// (column, row) of a cell element, read through its GridItem pattern.
+CellAddress AddressOf(IRawElementProviderSimple* cell) {
+    Held<uia::IGridItemProvider> item(Pattern<uia::IGridItemProvider>(cell, uia::kGridItemPattern));
+    CellAddress address{-1, -1};
+    if (item.get() != nullptr) {
+        item->get_Column(&address.column);
+        item->get_Row(&address.row);
+    }
+    return address;
+}
+
+// The names of the elements in a SAFEARRAY of providers; the array is destroyed.
+std::vector<std::string> Names(SAFEARRAY* array) {
+    std::vector<std::string> names;
+    if (array == nullptr)
+        return {"<no array>"};
+    LONG lower = 0, upper = -1;
+    SafeArrayGetLBound(array, 1, &lower);
+    SafeArrayGetUBound(array, 1, &upper);
+    for (LONG index = lower; index <= upper; ++index) {
+        IUnknown* element = nullptr;
+        SafeArrayGetElement(array, &index, &element);
+        Held<IRawElementProviderSimple> simple(Simple(element));
+        names.push_back(TextProperty(simple.get(), uia::kNameProperty));
+        element->Release();
+    }
+    SafeArrayDestroy(array);
+    return names;
+}
+
+bool SameObject(IUnknown* a, IUnknown* b) {
+    Held<IUnknown> left, right;
+    a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&left));
+    b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&right));
+    return left.get() == right.get();
+}
+
+// What the grid raised, recorded in place of UI Automation's own entry points.
+struct Raised {
+    int id; // event, or for a property change the property
+    CellAddress cell;
+    std::string before;
+    std::string after;
+};
+std::vector<Raised> raised;
+
+HRESULT WINAPI RecordEvent(IRawElementProviderSimple* element, EVENTID event) {
+    raised.push_back({event, AddressOf(element), {}, {}});
+    return S_OK;
+}
+
+std::string Text(const VARIANT& value) {
+    return value.vt == VT_BSTR ? Narrow(std::wstring_view(value.bstrVal, SysStringLen(value.bstrVal)))
+                               : "<none>";
+}
+
+HRESULT WINAPI RecordPropertyChange(IRawElementProviderSimple* element, PROPERTYID property, VARIANT before,
+                                    VARIANT after) {
+    raised.push_back({property, AddressOf(element), Text(before), Text(after)});
+    return S_OK;
+}
+
+class GridAutomationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        ResultGrid::RegisterWindowClass(instance);
+        WNDCLASSEXW parentClass{};
+        parentClass.cbSize = sizeof parentClass;
+        parentClass.lpfnWndProc = DefWindowProcW;
+        parentClass.hInstance = instance;
+        parentClass.lpszClassName = L"GridAutomationTestParent";
+        RegisterClassExW(&parentClass);
+        // One parent for all: Wine takes seconds to create and destroy a top-level window here.
+        parent_ =
+            CreateWindowExW(0, L"GridAutomationTestParent", L"Test", WS_POPUP | WS_VISIBLE, kParentOrigin.x,
+                            kParentOrigin.y, 600, 400, nullptr, nullptr, instance, nullptr);
+    }
+
+    static void TearDownTestSuite() { DestroyWindow(parent_); }
+
+    void SetUp() override {
+        ASSERT_NE(parent_, nullptr);
+        grid_ = std::make_unique<ResultGrid>(parent_, 104, kGridPlace);
+        calculation::SetUpResultTable(*grid_);
+        saved_ = uia::Entries();
+        raised.clear();
+    }
+
+    void TearDown() override {
+        uia::Entries() = saved_;
+        grid_.reset();
+    }
+
+    // The root as UI Automation gets it: WM_GETOBJECT answered through the system's entry.
+    IRawElementProviderSimple* Root() {
+        EXPECT_NE(SendMessageW(grid_->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(uia::kRootObjectId)), 0);
+        return grid_->Automation().RootProvider();
+    }
+
+    void Compute() {
+        calculation::RunBaseAreaCommand("6", "4", *grid_, calculation::TFormatSettings{",", "."});
+    }
+
+    void RecordEvents() {
+        uia::Entries().raiseAutomationEvent = RecordEvent;
+        uia::Entries().raisePropertyChanged = RecordPropertyChange;
+    }
+
+    static inline HWND parent_ = nullptr;
+    std::unique_ptr<ResultGrid> grid_;
+    uia::EntryPoints saved_;
+};
+
+IRawElementProviderSimple* Item(IRawElementProviderSimple* root, int row, int column) {
+    Held<uia::IGridProvider> grid(Pattern<uia::IGridProvider>(root, uia::kGridPattern));
+    IRawElementProviderSimple* item = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(grid->GetItem(row, column, &item));
+    return item;
+}
+
+TEST_F(GridAutomationTest, TheRootIsADataGridNamedAsInTheOtherProgramsWithTheCellsAsChildren) {
+    Held<IRawElementProviderSimple> root(Root());
+    ASSERT_NE(root.get(), nullptr);
+    EXPECT_EQ(IntegerProperty(root.get(), uia::kControlTypeProperty), uia::kDataGridControlType);
+    EXPECT_EQ(TextProperty(root.get(), uia::kNameProperty), "Ergebnistabelle");
+    Held<IRawElementProviderFragment> fragment;
+    ASSERT_HRESULT_SUCCEEDED(
+        root->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment)));
+
+    // Row by row: heading items for the headings and labels, data items for the solutions.
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Gesucht:", uia::kHeaderItemControlType},     {"Lösung:", uia::kHeaderItemControlType},
+        {"Grundfläche", uia::kHeaderItemControlType},  {"", uia::kDataItemControlType},
+        {"Seitenfläche", uia::kHeaderItemControlType}, {"", uia::kDataItemControlType},
+        {"Mantelfläche", uia::kHeaderItemControlType}, {"", uia::kDataItemControlType},
+        {"Oberfläche", uia::kHeaderItemControlType},   {"", uia::kDataItemControlType},
+        {"Volumen", uia::kHeaderItemControlType},      {"", uia::kDataItemControlType},
+    };
+    std::vector<std::pair<std::string, int>> walked;
+    IRawElementProviderFragment* cell = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(fragment->Navigate(NavigateDirection_FirstChild, &cell));
+    std::vector<SAFEARRAY*> ids;
+    while (cell != nullptr) {
+        Held<IRawElementProviderSimple> simple(Simple(cell));
+        walked.emplace_back(TextProperty(simple.get(), uia::kNameProperty),
+                            IntegerProperty(simple.get(), uia::kControlTypeProperty));
+        Held<IRawElementProviderFragment> parent;
+        ASSERT_HRESULT_SUCCEEDED(cell->Navigate(NavigateDirection_Parent, &parent));
+        EXPECT_TRUE(SameObject(parent.get(), root.get()));
+        Held<IRawElementProviderFragment> child;
+        EXPECT_HRESULT_SUCCEEDED(cell->Navigate(NavigateDirection_FirstChild, &child));
+        EXPECT_EQ(child.get(), nullptr);
+        SAFEARRAY* id = nullptr;
+        EXPECT_HRESULT_SUCCEEDED(cell->GetRuntimeId(&id));
+        ids.push_back(id);
+        IRawElementProviderFragment* next = nullptr;
+        EXPECT_HRESULT_SUCCEEDED(cell->Navigate(NavigateDirection_NextSibling, &next));
+        cell->Release();
+        cell = next;
+    }
+    EXPECT_EQ(walked, expected);
+    // Each cell's runtime id is its own, and the same each time the cell is asked for.
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        LONG second = 1;
+        int part = 0;
+        SafeArrayGetElement(ids[index], &second, &part);
+        EXPECT_EQ(part, static_cast<int>(index) + 1);
+        SafeArrayDestroy(ids[index]);
+    }
+    Held<IRawElementProviderFragment> last;
+    ASSERT_HRESULT_SUCCEEDED(fragment->Navigate(NavigateDirection_LastChild, &last));
+    Held<IRawElementProviderSimple> lastSimple(Simple(last.get()));
+    EXPECT_EQ(AddressOf(lastSimple.get()).row, 5);
+    Held<IRawElementProviderFragment> previous;
+    ASSERT_HRESULT_SUCCEEDED(last->Navigate(NavigateDirection_PreviousSibling, &previous));
+    Held<IRawElementProviderSimple> previousSimple(Simple(previous.get()));
+    EXPECT_EQ(TextProperty(previousSimple.get(), uia::kNameProperty), "Volumen");
+}
+
+TEST_F(GridAutomationTest, GridAndTablePatternsGiveTheShapeAndTheHeaders) {
+    Held<IRawElementProviderSimple> root(Root());
+    Held<uia::IGridProvider> grid(Pattern<uia::IGridProvider>(root.get(), uia::kGridPattern));
+    Held<uia::ITableProvider> table(Pattern<uia::ITableProvider>(root.get(), uia::kTablePattern));
+    ASSERT_NE(grid.get(), nullptr);
+    ASSERT_NE(table.get(), nullptr);
+    int rows = 0, columns = 0;
+    EXPECT_HRESULT_SUCCEEDED(grid->get_RowCount(&rows));
+    EXPECT_HRESULT_SUCCEEDED(grid->get_ColumnCount(&columns));
+    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(columns, 2);
+    SAFEARRAY* headers = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(table->GetColumnHeaders(&headers));
+    EXPECT_EQ(Names(headers), (std::vector<std::string>{"Gesucht:", "Lösung:"}));
+    EXPECT_HRESULT_SUCCEEDED(table->GetRowHeaders(&headers));
+    EXPECT_EQ(Names(headers), (std::vector<std::string>{"Grundfläche", "Seitenfläche", "Mantelfläche",
+                                                        "Oberfläche", "Volumen"}));
+    uia::RowOrColumnMajor major = uia::RowOrColumnMajor_ColumnMajor;
+    EXPECT_HRESULT_SUCCEEDED(table->get_RowOrColumnMajor(&major));
+    EXPECT_EQ(major, uia::RowOrColumnMajor_RowMajor);
+
+    Held<IRawElementProviderSimple> item(Item(root.get(), 3, 0));
+    EXPECT_EQ(TextProperty(item.get(), uia::kNameProperty), "Mantelfläche");
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{-1, 0}, {6, 0}, {0, -1}, {0, 2}}) {
+        IRawElementProviderSimple* outside = reinterpret_cast<IRawElementProviderSimple*>(1);
+        EXPECT_EQ(grid->GetItem(row, column, &outside), E_INVALIDARG) << row << "," << column;
+        EXPECT_EQ(outside, nullptr);
+    }
+    EXPECT_EQ(grid->GetItem(0, 0, nullptr), E_POINTER);
+    // The grid is the selection container, and more than one cell may be selected.
+    Held<uia::ISelectionProvider> selection(
+        Pattern<uia::ISelectionProvider>(root.get(), uia::kSelectionPattern));
+    ASSERT_NE(selection.get(), nullptr);
+    BOOL multiple = FALSE;
+    EXPECT_HRESULT_SUCCEEDED(selection->get_CanSelectMultiple(&multiple));
+    EXPECT_TRUE(multiple);
+    EXPECT_EQ(Pattern<uia::IGridItemProvider>(root.get(), uia::kGridItemPattern), nullptr);
+}
+
+TEST_F(GridAutomationTest, AfterACommandTheSolutionsAreNamedByTheirTextsAndHeadedByTheirLabels) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"36,00", "Grundfläche"}, {"15,00", "Seitenfläche"}, {"60,00", "Mantelfläche"},
+        {"96,00", "Oberfläche"},  {"48,00", "Volumen"},
+    };
+    for (int row = 1; row <= 5; ++row) {
+        Held<IRawElementProviderSimple> cell(Item(root.get(), row, 1));
+        EXPECT_EQ(TextProperty(cell.get(), uia::kNameProperty), expected[row - 1].first);
+        Held<uia::ITableItemProvider> item(
+            Pattern<uia::ITableItemProvider>(cell.get(), uia::kTableItemPattern));
+        ASSERT_NE(item.get(), nullptr);
+        SAFEARRAY* headers = nullptr;
+        EXPECT_HRESULT_SUCCEEDED(item->GetRowHeaderItems(&headers));
+        EXPECT_EQ(Names(headers), std::vector<std::string>{expected[row - 1].second});
+        EXPECT_HRESULT_SUCCEEDED(item->GetColumnHeaderItems(&headers));
+        EXPECT_EQ(Names(headers), std::vector<std::string>{"Lösung:"});
+        const CellAddress address = AddressOf(cell.get());
+        EXPECT_EQ(address.row, row);
+        EXPECT_EQ(address.column, 1);
+        Held<uia::IGridItemProvider> gridItem(
+            Pattern<uia::IGridItemProvider>(cell.get(), uia::kGridItemPattern));
+        Held<IRawElementProviderSimple> container;
+        EXPECT_HRESULT_SUCCEEDED(gridItem->get_ContainingGrid(&container));
+        EXPECT_TRUE(SameObject(container.get(), root.get()));
+    }
+    // A label heads no row itself, and lies under "Gesucht:".
+    Held<IRawElementProviderSimple> label(Item(root.get(), 2, 0));
+    Held<uia::ITableItemProvider> item(Pattern<uia::ITableItemProvider>(label.get(), uia::kTableItemPattern));
+    SAFEARRAY* headers = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(item->GetRowHeaderItems(&headers));
+    EXPECT_EQ(Names(headers), std::vector<std::string>{});
+    EXPECT_HRESULT_SUCCEEDED(item->GetColumnHeaderItems(&headers));
+    EXPECT_EQ(Names(headers), std::vector<std::string>{"Gesucht:"});
+}
+
+TEST_F(GridAutomationTest, SelectAndAddToSelectionGiveTheModelsRange) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    Held<IRawElementProviderSimple> second(Item(root.get(), 2, 1));
+    Held<IRawElementProviderSimple> fourth(Item(root.get(), 4, 1));
+    Held<IRawElementProviderSimple> fifth(Item(root.get(), 5, 1));
+    Held<uia::ISelectionItemProvider> secondItem(
+        Pattern<uia::ISelectionItemProvider>(second.get(), uia::kSelectionItemPattern));
+    Held<uia::ISelectionItemProvider> fourthItem(
+        Pattern<uia::ISelectionItemProvider>(fourth.get(), uia::kSelectionItemPattern));
+    Held<uia::ISelectionItemProvider> fifthItem(
+        Pattern<uia::ISelectionItemProvider>(fifth.get(), uia::kSelectionItemPattern));
+    ASSERT_NE(secondItem.get(), nullptr);
+
+    EXPECT_HRESULT_SUCCEEDED(secondItem->Select());
+    EXPECT_EQ(grid_->Model().Current().row, 2);
+    EXPECT_HRESULT_SUCCEEDED(fourthItem->AddToSelection());
+    const shell::CellRange range = grid_->Model().Selection();
+    EXPECT_EQ(range.first.row, 2);
+    EXPECT_EQ(range.last.row, 4);
+    EXPECT_EQ(grid_->Model().Current().row, 4);
+
+    Held<uia::ISelectionProvider> selection(
+        Pattern<uia::ISelectionProvider>(root.get(), uia::kSelectionPattern));
+    SAFEARRAY* selected = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(selection->GetSelection(&selected));
+    EXPECT_EQ(Names(selected), (std::vector<std::string>{"15,00", "60,00", "96,00"}));
+    BOOL isSelected = FALSE;
+    EXPECT_HRESULT_SUCCEEDED(fourthItem->get_IsSelected(&isSelected));
+    EXPECT_TRUE(isSelected);
+    EXPECT_HRESULT_SUCCEEDED(fifthItem->get_IsSelected(&isSelected));
+    EXPECT_FALSE(isSelected);
+    // A rectangle cannot lose a cell; one outside it is left out already.
+    EXPECT_EQ(fourthItem->RemoveFromSelection(), uia::kInvalidOperation);
+    EXPECT_EQ(fifthItem->RemoveFromSelection(), S_OK);
+    // Select starts afresh, as a plain click does.
+    EXPECT_HRESULT_SUCCEEDED(fifthItem->Select());
+    EXPECT_HRESULT_SUCCEEDED(selection->GetSelection(&selected));
+    EXPECT_EQ(Names(selected), std::vector<std::string>{"48,00"});
+    Held<IRawElementProviderSimple> container;
+    EXPECT_HRESULT_SUCCEEDED(fifthItem->get_SelectionContainer(&container));
+    EXPECT_TRUE(SameObject(container.get(), root.get()));
+}
+
+TEST_F(GridAutomationTest, HeadingsAndLabelsCannotBeSelected) {
+    Held<IRawElementProviderSimple> root(Root());
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {3, 0}}) {
+        Held<IRawElementProviderSimple> heading(Item(root.get(), row, column));
+        EXPECT_EQ(Pattern<uia::ISelectionItemProvider>(heading.get(), uia::kSelectionItemPattern), nullptr);
+        Held<uia::ISelectionItemProvider> asked;
+        EXPECT_EQ(heading->QueryInterface(uia::kIidSelectionItemProvider, reinterpret_cast<void**>(&asked)),
+                  E_NOINTERFACE);
+        EXPECT_FALSE(BooleanProperty(heading.get(), uia::kIsKeyboardFocusableProperty));
+        // Focusing one moves nothing, as a click on it does.
+        Held<IRawElementProviderFragment> fragment;
+        heading->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+        EXPECT_HRESULT_SUCCEEDED(fragment->SetFocus());
+        EXPECT_EQ(grid_->Model().Current().row, 1);
+        EXPECT_EQ(grid_->Model().Current().column, 1);
+    }
+}
+
+TEST_F(GridAutomationTest, CellsHaveTheirScreenRectanglesAndAreFoundAtTheirPoints) {
+    Held<IRawElementProviderSimple> root(Root());
+    POINT origin{0, 0};
+    ClientToScreen(grid_->Handle(), &origin);
+    // The client area starts inside the 2-pixel sunken border.
+    EXPECT_EQ(origin.x, kParentOrigin.x + kGridPlace.left + 2);
+    EXPECT_EQ(origin.y, kParentOrigin.y + kGridPlace.top + 2);
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    ASSERT_HRESULT_SUCCEEDED(
+        root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot)));
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 0}, {2, 1}, {5, 1}}) {
+        Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
+        Held<IRawElementProviderFragment> fragment;
+        cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+        UiaRect rect{};
+        ASSERT_HRESULT_SUCCEEDED(fragment->get_BoundingRectangle(&rect));
+        EXPECT_EQ(rect.left, origin.x + 110 * column);
+        EXPECT_EQ(rect.top, origin.y + 30 * row);
+        EXPECT_EQ(rect.width, 110);
+        EXPECT_EQ(rect.height, 30);
+        Held<IRawElementProviderFragment> found;
+        ASSERT_HRESULT_SUCCEEDED(
+            fragmentRoot->ElementProviderFromPoint(rect.left + 5, rect.top + rect.height - 1, &found));
+        Held<IRawElementProviderSimple> foundSimple(Simple(found.get()));
+        EXPECT_EQ(AddressOf(foundSimple.get()).row, row);
+        EXPECT_EQ(AddressOf(foundSimple.get()).column, column);
+    }
+    // Off the cells, and at points no screen has, the grid itself answers.
+    const double kHuge = 1e300;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+             {origin.x + 221.0, origin.y + 5.0}, {std::nan(""), 0}, {kHuge, -kHuge}, {-kHuge, kHuge}}) {
+        Held<IRawElementProviderFragment> found;
+        ASSERT_HRESULT_SUCCEEDED(fragmentRoot->ElementProviderFromPoint(x, y, &found));
+        EXPECT_TRUE(SameObject(found.get(), root.get())) << x << "," << y;
+    }
+}
+
+TEST_F(GridAutomationTest, FocusSelectionAndNameEventsAreRaised) {
+    Held<IRawElementProviderSimple> root(Root());
+    RecordEvents();
+    SetFocus(grid_->Handle());
+    ASSERT_EQ(GetFocus(), grid_->Handle());
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].id, uia::kFocusChangedEvent);
+    EXPECT_EQ(raised[0].cell.row, 1);
+
+    raised.clear();
+    SendMessageW(grid_->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0].id, uia::kFocusChangedEvent);
+    EXPECT_EQ(raised[0].cell.row, 2);
+    EXPECT_EQ(raised[1].id, uia::kElementSelectedEvent);
+    EXPECT_EQ(raised[1].cell.row, 2);
+
+    // The range stretched over two more rows, then shrunk back to one.
+    raised.clear();
+    Held<IRawElementProviderSimple> fourth(Item(root.get(), 4, 1));
+    Held<uia::ISelectionItemProvider> fourthItem(
+        Pattern<uia::ISelectionItemProvider>(fourth.get(), uia::kSelectionItemPattern));
+    fourthItem->AddToSelection();
+    std::vector<std::pair<int, int>> events;
+    for (const Raised& event : raised)
+        events.emplace_back(event.id, event.cell.row);
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{uia::kFocusChangedEvent, 4},
+                                                        {uia::kElementAddedToSelectionEvent, 3},
+                                                        {uia::kElementAddedToSelectionEvent, 4}}));
+    raised.clear();
+    SendMessageW(grid_->Handle(), WM_KEYDOWN, VK_HOME, 0); // nothing to move to along the row
+    EXPECT_TRUE(raised.empty());
+    SendMessageW(grid_->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    events.clear();
+    for (const Raised& event : raised)
+        events.emplace_back(event.id, event.cell.row);
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{uia::kFocusChangedEvent, 3},
+                                                        {uia::kElementSelectedEvent, 3}}));
+
+    // A command rewrites the five solutions: each announces its new name once.
+    raised.clear();
+    Compute();
+    ASSERT_EQ(raised.size(), 5u);
+    const std::vector<std::string> solutions = {"36,00", "15,00", "60,00", "96,00", "48,00"};
+    for (std::size_t index = 0; index < raised.size(); ++index) {
+        EXPECT_EQ(raised[index].id, uia::kNameProperty);
+        EXPECT_EQ(raised[index].cell.column, 1);
+        EXPECT_EQ(raised[index].before, "");
+        EXPECT_EQ(raised[index].after, solutions[index]);
+    }
+    // The same results again change no name.
+    raised.clear();
+    Compute();
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(GridAutomationTest, NoEventsBeforeAClientAsked) {
+    RecordEvents();
+    SetFocus(grid_->Handle());
+    SendMessageW(grid_->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    Compute();
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(GridAutomationTest, ProvidersHeldPastTheWindowAnswerNotAvailableAndAreFreedWithTheirLastReference) {
+    // Taken directly, so that no reference of UI Automation's own is among the counted ones.
+    IRawElementProviderSimple* root = grid_->Automation().RootProvider();
+    IRawElementProviderSimple* cell = Item(root, 2, 1);
+    auto* selectionItem = Pattern<uia::ISelectionItemProvider>(cell, uia::kSelectionItemPattern);
+    auto* grid = Pattern<uia::IGridProvider>(root, uia::kGridPattern);
+    IRawElementProviderFragment* fragment = nullptr;
+    cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+
+    grid_.reset();
+
+    VARIANT value;
+    EXPECT_EQ(root->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
+    EXPECT_EQ(value.vt, VT_EMPTY);
+    EXPECT_EQ(cell->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
+    IRawElementProviderSimple* item = nullptr;
+    EXPECT_EQ(grid->GetItem(1, 1, &item), uia::kElementNotAvailable);
+    EXPECT_EQ(item, nullptr);
+    IRawElementProviderFragment* next = nullptr;
+    EXPECT_EQ(fragment->Navigate(NavigateDirection_NextSibling, &next), uia::kElementNotAvailable);
+    EXPECT_EQ(next, nullptr);
+    UiaRect rect{};
+    EXPECT_EQ(fragment->get_BoundingRectangle(&rect), uia::kElementNotAvailable);
+    EXPECT_EQ(selectionItem->Select(), uia::kElementNotAvailable);
+    IUnknown* pattern = nullptr;
+    EXPECT_EQ(cell->GetPatternProvider(uia::kGridItemPattern, &pattern), uia::kElementNotAvailable);
+    EXPECT_EQ(pattern, nullptr);
+
+    // The window's own reference went with it; a cell holds the root until the cell goes.
+    EXPECT_EQ(selectionItem->Release(), 2u);
+    EXPECT_EQ(fragment->Release(), 1u);
+    EXPECT_EQ(grid->Release(), 2u);
+    EXPECT_EQ(cell->Release(), 0u);
+    EXPECT_EQ(root->Release(), 0u);
+}
+
+TEST_F(GridAutomationTest, OtherObjectRequestsAreLeftToTheSystem) {
+    // MSAA's OBJID_CLIENT and others go on to DefWindowProc, which serves the standard object.
+    EXPECT_FALSE(grid_->Automation().GetObject(0, static_cast<LPARAM>(OBJID_CLIENT)).has_value());
+    EXPECT_FALSE(grid_->Automation().GetObject(0, static_cast<LPARAM>(OBJID_WINDOW)).has_value());
+    // Without UI Automation in the system, the root object request too.
+    uia::Entries() = uia::EntryPoints{};
+    EXPECT_FALSE(grid_->Automation().GetObject(0, static_cast<LPARAM>(uia::kRootObjectId)).has_value());
+    EXPECT_EQ(SendMessageW(grid_->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(uia::kRootObjectId)), 0);
+}
+
+} // namespace
+} // namespace win32
