@@ -48,7 +48,6 @@ var PyramidePage = (() => {
   let leftWithWindow = null;  // the field that had the focus when the browser window lost it
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
   let touch = null;           // the finger on the table until it is known to tap, drag or hold
-  let copying = null;         // the last write to the clipboard, while one is under way
   let fittedWidth = 0;        // the screen width the layout was last fitted to
 
   // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
@@ -180,8 +179,8 @@ var PyramidePage = (() => {
   }
 
   function writeClipboard(text) {
-    copying = navigator.clipboard ? navigator.clipboard.writeText(text).then(() => true, () => false)
-                                  : Promise.resolve(false);
+    if (navigator.clipboard)
+      navigator.clipboard.writeText(text).catch(() => {});
   }
 
   // --- calls into the calculator ---
@@ -374,14 +373,11 @@ var PyramidePage = (() => {
 
   // --- a finger on the table ---
 
-  // The long press on the table, the finger lifted at (x, y): copies the selected cells as
-  // Ctrl+C does and says so. Called on the lift, as browsers let a page write the clipboard
-  // only after it.
-  async function tableLongPress(x, y) {
-    copying = null;
-    await callIfFree('pyramide_grid_key', KEY.C, CONTROL);
-    if (copying)
-      showConfirmation((await copying) ? 'Kopiert' : 'Nicht kopiert');
+  // The long press on the table, the finger lifted at (x, y): opens the table's menu, whose
+  // "Kopieren" copies the selected cells as Ctrl+C does and says so. A browser that sends its
+  // own contextmenu event for the press has opened the menu already.
+  function tableLongPress(x, y) {
+    PyramideTableMenu.openByTouch(x, y);
   }
 
   let confirmationTimer = 0;
@@ -626,5 +622,5 @@ var PyramidePage = (() => {
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
           askErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
-          canCall, keyOf, modifiersOf};
+          canCall, keyOf, modifiersOf, showConfirmation};
 })();

@@ -14,6 +14,7 @@ var PyramideTableMenu = (() => {
   let status = null;
   let items = [];        // {element, enabled, accessKey} by the calculator's index
   let statusTimer = 0;
+  let byTouch = false;   // opened by a finger: a copy says that it was made
 
   function build() {
     menu = document.createElement('div');
@@ -72,6 +73,7 @@ var PyramideTableMenu = (() => {
   function openTableMenu(x, y) {
     if (!PyramidePage.canCall())
       return;
+    byTouch = false;
     if (menu === null)
       build();
     menu.replaceChildren();
@@ -83,6 +85,13 @@ var PyramideTableMenu = (() => {
     menu.style.top = `${Math.max(0, Math.min(y, innerHeight - box.height))}px`;
     const first = items.find((item) => item.enabled);
     (first ? first.element : menu).focus();
+  }
+
+  // A long press; there is no Ctrl+C on a phone, so the menu's copy is confirmed there.
+  function openByTouch(x, y) {
+    if (!isOpen())
+      openTableMenu(x, y);
+    byTouch = isOpen();
   }
 
   // From the keyboard: at the current cell, which the menu leaves where it is.
@@ -122,7 +131,12 @@ var PyramideTableMenu = (() => {
       refused();
       return;
     }
-    navigator.clipboard.writeText(text).then(() => { status.hidden = true; }, refused);
+    const confirm = byTouch;
+    navigator.clipboard.writeText(text).then(() => {
+      status.hidden = true;
+      if (confirm)
+        PyramidePage.showConfirmation('Kopiert');
+    }, refused);
   }
 
   // --- events ---
@@ -201,7 +215,7 @@ var PyramideTableMenu = (() => {
       close(false);
   }, true);
 
-  return {openTableMenu, drawItem, copy};
+  return {openTableMenu, openByTouch, drawItem, copy};
 })();
 
 // The entry point for other ways of opening the menu, such as a long press.

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The page on phones, tablets and a desktop in Chromium's device emulation, fingers given by
-# the DevTools protocol: the layout at each size, taps, a drag and a long press on the table,
-# a rotation, the on-screen keyboard, the error dialog on the narrowest phone, installing.
+# the DevTools protocol: the layout at each size, taps, a drag and a long press (which opens the
+# table's menu) on the table, a rotation, the on-screen keyboard, the error dialog on the
+# narrowest phone, installing.
 # Usage: phone_test.py SITE_FOLDER [unittest options]; with PAGE_SCREENSHOTS=FOLDER it leaves
 # a screenshot of each size there.
 import os
@@ -211,7 +212,18 @@ class PhonePage(LayoutChecks, unittest.TestCase):
                     self.browser.touch(start, middle, end)
                     self.assertEqual(self.grid_state(), [["c14"], ["c12", "c13", "c14"]])
                     self.js("navigator.clipboard.writeText('')")
+                    # A long press opens the table's menu; its "Kopieren" copies and says so.
                     self.tap("c13", hold=0.7)
+                    self.wait_for("const m = document.getElementById('table_menu');"
+                                  "return m !== null && !m.hidden")
+                    item = self.js("""
+                        const r = document.querySelector('#table_menu [data-index="0"]')
+                            .getBoundingClientRect();
+                        return [r.left + r.width / 2, r.top + r.height / 2];""")
+                    self.assertGreaterEqual(self.js(
+                        "return document.querySelector('#table_menu [data-index=\"0\"]')"
+                        ".getBoundingClientRect().height"), 44)
+                    self.browser.touch(tuple(item))
                     self.wait_for("return !document.getElementById('copied').hidden")
                     self.assertEqual(self.js("return document.getElementById('copied').textContent"), "Kopiert")
                     # The long press kept the range it copied.
