@@ -22,6 +22,8 @@ APPLICATION_TITLE = "pyramide"
 E_HOEHE, E_KANTE, B_BERECHNEN, BITBTN1, T_AUSGABE = 100, 101, 102, 103, 104
 ORDER = [E_HOEHE, E_KANTE, B_BERECHNEN, BITBTN1, T_AUSGABE]
 SECONDS = 20
+# Longer than the system's double-click time (500 ms by default).
+DOUBLE_CLICK_SECONDS = 0.7
 
 
 def run(*command, env=None, check=True):
@@ -571,6 +573,8 @@ class FocusOrder(ProgramTest):
         # e_kante's client area: 154,352 in the window's client area.
         run("xdotool", "mousemove", "--window", program.window, "170", "362", "click", "1")
         self.assertEqual(until(lambda: program.control(E_KANTE)[3], "selection 0-5"), "selection 0-5")
+        # A later click, not the second half of a double click (which selects the word anew).
+        time.sleep(DOUBLE_CLICK_SECONDS)
         run("xdotool", "click", "1")
         # The caret goes where the second click put it.
         self.assertNotEqual(until(lambda: program.control(E_KANTE)[3], lambda sel: sel != "selection 0-5"),
