@@ -40,14 +40,7 @@ void ErrorProgramTest::answersEndTheProgram() {
     QFETCH(QStringList, answer);
     QFETCH(bool, goesOn);
     QProcess program;
-    program.setProcessEnvironment(display_.Environment());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(PYRAMIDE_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForStarted());
-    // Keys go to the window that has the X input focus; without a window manager nobody else
-    // hands it over, and a slow start must not send them astray.
-    QVERIFY(Xdotool(
-        {"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync"}));
+    QVERIFY(display_.StartProgram(program, display_.Environment()));
     // The height field has the focus with its "0" selected; "abc" replaces it.
     QVERIFY(Xdotool({"type", "--delay", "20", "abc"}));
     QVERIFY(Xdotool({"key", "--delay", "50", "Tab", "Tab", "Return"}));
@@ -59,11 +52,7 @@ void ErrorProgramTest::answersEndTheProgram() {
         QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus",
                          "--sync", "key", "alt+c"}));
     }
-    if (!program.waitForFinished(kToolWait)) {
-        program.kill();
-        program.waitForFinished();
-        QFAIL("the program did not end");
-    }
+    QVERIFY2(window_test::VirtualDisplay::AwaitEnd(program), "the program did not end");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
@@ -85,12 +74,7 @@ void ErrorProgramTest::separatorsFollowTheLocale() {
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(PYRAMIDE_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForStarted());
-    QVERIFY(Xdotool(
-        {"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync"}));
+    QVERIFY(display_.StartProgram(program, environment));
     // Height 1, edge 1000 (each field's text is selected when Tab reaches it), Berechnen, then
     // the base area copied from the table.
     QVERIFY(Xdotool({"type", "--delay", "20", "1"}));
@@ -108,11 +92,7 @@ void ErrorProgramTest::separatorsFollowTheLocale() {
     }
     QCOMPARE(copied, expected);
     QVERIFY(Xdotool({"key", "alt+c"}));
-    if (!program.waitForFinished(kToolWait)) {
-        program.kill();
-        program.waitForFinished();
-        QFAIL("the program did not end");
-    }
+    QVERIFY2(window_test::VirtualDisplay::AwaitEnd(program), "the program did not end");
     QCOMPARE(program.exitCode(), 0);
 }
 

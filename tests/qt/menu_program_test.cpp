@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QTest>
 
-using window_test::kToolWait;
 
 class MenuProgramTest : public QObject {
     Q_OBJECT
@@ -25,12 +24,7 @@ void MenuProgramTest::rightClickAndRCopyTheWorkedSolution() {
     QProcessEnvironment environment = display_.Environment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(PYRAMIDE_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForStarted());
-    QVERIFY(Xdotool(
-        {"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync"}));
+    QVERIFY(display_.StartProgram(program, environment));
     // Height 4, edge 6 (each field's "0" is selected when it takes the focus), then Berechnen.
     QVERIFY(Xdotool({"type", "--delay", "20", "4"}));
     QVERIFY(Xdotool({"key", "--delay", "50", "Tab"}));
@@ -51,11 +45,7 @@ void MenuProgramTest::rightClickAndRCopyTheWorkedSolution() {
     QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), expected, 5000);
     QVERIFY(Xdotool({"search", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus", "--sync",
                      "key", "alt+c"}));
-    if (!program.waitForFinished(kToolWait)) {
-        program.kill();
-        program.waitForFinished();
-        QFAIL("the program did not end");
-    }
+    QVERIFY2(window_test::VirtualDisplay::AwaitEnd(program), "the program did not end");
     QCOMPARE(program.exitCode(), 0);
 }
 

@@ -77,6 +77,27 @@ public:
 
     const QProcessEnvironment& Environment() const { return environment_; }
     bool Xdotool(const QStringList& arguments) const { return RunTool(xdotool_, arguments, environment_); }
+    // Starts `program` on this display with `environment` (the display's, perhaps with more)
+    // and hands its main window the X input focus: without a window manager nobody else does,
+    // and a slow start must not send the keys astray. Call with QVERIFY.
+    bool StartProgram(QProcess& program, const QProcessEnvironment& environment) const {
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(PYRAMIDE_EXECUTABLE), QStringList());
+        return program.waitForStarted() &&
+               Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pyramidenberechnung$", "windowfocus",
+                        "--sync"});
+    }
+
+    // Waits for `program` to end; one that hangs is killed and answers false.
+    static bool AwaitEnd(QProcess& program) {
+        if (program.waitForFinished(kToolWait))
+            return true;
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+
     // The clipboard's text as xclip reads it.
     QByteArray Clipboard() const {
         QByteArray text;
