@@ -29,21 +29,23 @@ void LoadResources() {
 
 QImage ReadPicture(const QString& name) {
     LoadResources();
-    // Width and height, then the rows of pixels, as the build's render tool writes them.
+    // Width, height and whether every pixel is opaque, then the rows of pixels, as the build's
+    // render tool writes them.
     const QResource resource(name);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    const uchar* data = resource.data();
-    std::uint32_t size[2] = {};
-    if (resource.size() < qint64(sizeof size))
+    std::uint32_t header[3] = {};
+    if (resource.size() < qint64(sizeof header))
         return {};
-    std::memcpy(size, data, sizeof size);
-    if (size[0] == 0 || size[1] == 0 || size[0] > 4096 || size[1] > 4096 ||
-        resource.size() != qint64(sizeof size + std::size_t{4} * size[0] * size[1]))
+    std::memcpy(header, resource.data(), sizeof header);
+    const auto [width, height, opaque] = header;
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        resource.size() != qint64(sizeof header + std::size_t{4} * width * height))
         return {};
-    const uchar* pixels = data + sizeof size;
-    const QImage image(pixels, static_cast<int>(size[0]), static_cast<int>(size[1]),
-                       QImage::Format_ARGB32_Premultiplied);
+    const uchar* pixels = resource.data() + sizeof header;
+    // An opaque picture's bytes read as RGB32 as well, which draws without blending.
+    const QImage image(pixels, static_cast<int>(width), static_cast<int>(height),
+                       opaque != 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     // The pixels are read where the program keeps them; rows that are not 32-bit aligned are
     // copied.
     return reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) == 0 ? image : image.copy();
@@ -52,18 +54,23 @@ QImage ReadPicture(const QString& name) {
 namespace {
 
 // An icon of raw pictures, listed from the smallest to the largest; each is made into pixels
-// only while it is asked for: the window system takes every size once, and nothing keeps
-// them after that.
+// only while it is asked for, and nothing keeps them after that. Window systems are offered
+// the sizes up to `offeredUpTo`: they take every offered size when a window is created, and
+// larger ones only cost start-up time and memory there; a larger size is drawn when asked
+// for.
 class PictureIconEngine : public QIconEngine {
 public:
-    explicit PictureIconEngine(QStringList names) : names_(std::move(names)) {
-        for (const QString& name : names_)
+    PictureIconEngine(QStringList names, int offeredUpTo) : names_(std::move(names)) {
+        for (const QString& name : names_) {
             sizes_.append(ReadPicture(name).size());
+            if (sizes_.back().width() <= offeredUpTo)
+                offered_.append(sizes_.back());
+        }
     }
 
     QIconEngine* clone() const override { return new PictureIconEngine(*this); }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return offered_; }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         return sizes_.isEmpty()
@@ -104,6 +111,7 @@ private:
 
     QStringList names_;
     QList<QSize> sizes_;
+    QList<QSize> offered_;
 };
 
 } // namespace
@@ -111,11 +119,12 @@ private:
 QIcon ProgramIcon() {
     return QIcon(new PictureIconEngine({":/pyramide/icon-16.argb32", ":/pyramide/icon-32.argb32",
                                         ":/pyramide/icon-48.argb32", ":/pyramide/icon-64.argb32",
-                                        ":/pyramide/icon-128.argb32", ":/pyramide/icon-256.argb32"}));
+                                        ":/pyramide/icon-128.argb32", ":/pyramide/icon-256.argb32"},
+                                       128));
 }
 
 QIcon DoorGlyph() {
-    return QIcon(new PictureIconEngine({":/pyramide/door.argb32", ":/pyramide/door@2x.argb32"}));
+    return QIcon(new PictureIconEngine({":/pyramide/door.argb32", ":/pyramide/door@2x.argb32"}, 32));
 }
 
 } // namespace qt

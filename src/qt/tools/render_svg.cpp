@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Build tool: renders an SVG picture at the given size, stretched to fill it, into a PNG, or
-// with OUTPUT ending in ".argb32" into the program's raw form: width and height as 32-bit
-// numbers, then the premultiplied ARGB pixels row by row, all in this machine's byte order,
-// which the program copies without decoding.
+// with OUTPUT ending in ".argb32" into the program's raw form: width, height and 1 if every
+// pixel is opaque (else 0) as 32-bit numbers, then the premultiplied ARGB pixels row by row,
+// all in this machine's byte order, which the program reads without decoding.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -38,9 +38,14 @@ int main(int argc, char* argv[]) {
     if (!output.endsWith(QStringLiteral(".argb32")))
         return image.save(output, "PNG") ? 0 : 1;
     QFile file(output);
-    const std::uint32_t size[2] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    bool opaque = true;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            opaque = opaque && qAlpha(image.pixel(x, y)) == 255;
+    const std::uint32_t header[3] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                     opaque};
     bool written = file.open(QIODevice::WriteOnly) &&
-                   file.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size;
+                   file.write(reinterpret_cast<const char*>(header), sizeof header) == sizeof header;
     for (int y = 0; written && y < height; ++y)
         written = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), width * 4) == width * 4;
     return written ? 0 : 1;
