@@ -166,9 +166,16 @@ int main(int argc, char** argv) {
     RunOnce(argv[2]); // warm-up: font and shader caches, page cache
     RunOnce(argv[3]);
     Series program, yardstick;
+    // Each pair in the other order than the one before: whichever starts right after the
+    // other was killed starts slower, by about 4 % when both are the same program.
     for (int i = 0; i < runs; ++i) {
-        program.Add(RunOnce(argv[2]));
-        yardstick.Add(RunOnce(argv[3]));
+        if (i % 2 == 0) {
+            program.Add(RunOnce(argv[2]));
+            yardstick.Add(RunOnce(argv[3]));
+        } else {
+            yardstick.Add(RunOnce(argv[3]));
+            program.Add(RunOnce(argv[2]));
+        }
     }
     std::printf("\nStart-up, median of %d alternating runs each\n\n", runs);
     std::printf("| Measure | %s | %s | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n", BaseName(argv[2]),
