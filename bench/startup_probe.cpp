@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
@@ -144,11 +145,17 @@ void PrintRow(const char* what, double ours, double yardstick, const char* unit,
                 ratio, goal, ratio <= goal ? "yes" : "no");
 }
 
+const char* BaseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 5 && argc != 7) {
-        std::fprintf(stderr, "usage: startup_probe RUNS PROGRAM YARDSTICK [WINDOW_NAME [TIME_GOAL MEMORY_GOAL]]\n");
+        std::fprintf(stderr,
+                     "usage: startup_probe RUNS PROGRAM YARDSTICK [WINDOW_NAME [TIME_GOAL MEMORY_GOAL]]\n");
         return EXIT_FAILURE;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -159,12 +166,20 @@ int main(int argc, char** argv) {
     RunOnce(argv[2]); // warm-up: font and shader caches, page cache
     RunOnce(argv[3]);
     Series program, yardstick;
+    // Each pair in the other order than the one before: whichever starts right after the
+    // other was killed starts slower, by about 4 % when both are the same program.
     for (int i = 0; i < runs; ++i) {
-        program.Add(RunOnce(argv[2]));
-        yardstick.Add(RunOnce(argv[3]));
+        if (i % 2 == 0) {
+            program.Add(RunOnce(argv[2]));
+            yardstick.Add(RunOnce(argv[3]));
+        } else {
+            yardstick.Add(RunOnce(argv[3]));
+            program.Add(RunOnce(argv[2]));
+        }
     }
     std::printf("\nStart-up, median of %d alternating runs each\n\n", runs);
-    std::printf("| Measure | Program | Bare window | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
+    std::printf("| Measure | %s | %s | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n", BaseName(argv[2]),
+                BaseName(argv[3]));
     PrintRow("exec to window mapped", Median(program.milliseconds), Median(yardstick.milliseconds), "ms",
              timeGoal);
     PrintRow("peak resident memory", static_cast<double>(Median(program.peakKilobytes)) / 1024,

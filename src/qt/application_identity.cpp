@@ -6,16 +6,14 @@
 #include "qt/resources.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 
 namespace qt {
 
 void ApplyApplicationIdentity(QGuiApplication& application) {
-    LoadResources();
     // Qt's own default keeps the extension; the title drops it.
     application.setApplicationName(ApplicationTitle());
     application.setDesktopFileName(QString::fromLatin1(kDesktopId));
-    application.setWindowIcon(QIcon(QStringLiteral(":/pyramide/de.pyramide.Pyramide.svg")));
+    application.setWindowIcon(ProgramIcon());
 }
 
 } // namespace qt

@@ -26,6 +26,9 @@ Tfpyramide::Tfpyramide(QWidget* parent) : QWidget(parent) {
     fpyramide = this;
     LoadResources();
     setupUi(this);
+    // A glyph of rendered sizes, which the layout file cannot hold; the window shows the
+    // application's icon.
+    BitBtn1->setIcon(DoorGlyph());
     setGeometry(QRect(kClientOrigin, size()));
     // The headline keeps to one line: it widens if its text needs more in the font found.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
