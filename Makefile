@@ -5,8 +5,9 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian 12 packages, one list per purpose: each target installs what it needs, so that
 # `make run` fetches only what building and starting the Qt program takes.
+# Qt SVG only renders the pictures at build time.
 APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev \
-                 libqt6svg6 libgl-dev fonts-liberation
+                 libgl-dev fonts-liberation
 # The suite on Linux, the plain build's included.
 TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
                  xvfb xdotool x11-utils xclip imagemagick python3

@@ -19,14 +19,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Added to what dpkg-shlibdeps finds, which sees the linked libraries only; both are needed
-# for the window to look right, so they are dependencies, not recommendations.
-# - The window icon and the close button's glyph are SVG files that Qt loads through its SVG
-#   icon engine and image format plugins. Up to Debian 12 they come with libqt6svg6; from
-#   libqt6svg6 6.7.2-5 on (Debian 13) they are in qt6-svg-plugins, which nothing else pulls in.
-# - The window's texts are set in Arial, and its layout is measured for Arial's metrics, which
-#   Liberation Sans has; the wider fallback (DejaVu Sans) cuts the headline off at the right.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~), fonts-liberation")
+# Added to what dpkg-shlibdeps finds, which sees the linked libraries only: the window's texts
+# are set in Arial, and its layout is measured for Arial's metrics, which Liberation Sans has;
+# the wider fallback (DejaVu Sans) cuts the headline off at the right. So the font is a
+# dependency, not a recommendation. The window's pictures (icon, drawing, door glyph) are
+# compiled into the program, so no Qt image or icon plugin is needed at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
