@@ -14,26 +14,29 @@ namespace {
 using calculation::Measure;
 using calculation::TFormatSettings;
 
-// A number as it is put into a formula, and whether its text is rounded.
+// A number as it is put into a formula: its text, whether the text is rounded from the value
+// computed with, and the value the text itself stands for.
 struct Number {
     std::string text;
     bool rounded = false;
+    double shown = 0;
 };
 
-// Whether the table's text of `value` reads back as exactly that value.
-bool ShownExactly(double value) {
-    const TFormatSettings plain{".", std::string(1, '\0')};
-    const std::string text = calculation::SolutionText(value, plain);
-    return calculation::StrToFloat(text, plain) == value;
+const TFormatSettings& Plain() {
+    static const TFormatSettings plain{".", std::string(1, '\0')};
+    return plain;
 }
 
 Number Shown(double value, const TFormatSettings& settings) {
-    return {calculation::SolutionText(value, settings), !ShownExactly(value)};
+    const double shown = calculation::StrToFloat(calculation::SolutionText(value, Plain()), Plain());
+    return {calculation::SolutionText(value, settings), shown != value, shown};
 }
 
 // A length as given, by its size: the formulas work with the size of a negative length.
 Number Length(Measure value, const TFormatSettings& settings) {
-    return {calculation::ShortestMeasureText(std::fabs(value), settings)};
+    const Measure size = std::fabs(value);
+    return {calculation::ShortestMeasureText(size, settings), false,
+            calculation::StrToFloat(calculation::ShortestMeasureText(size, Plain()), Plain())};
 }
 
 // Half a length; halving a single is exact unless it falls among the denormals, and then the
@@ -43,7 +46,15 @@ Number HalfLength(Measure value, const TFormatSettings& settings) {
     const Measure half = size / 2;
     if (static_cast<double>(half) * 2 == static_cast<double>(size))
         return Length(half, settings);
-    return {"(" + Length(size, settings).text + "/2)"};
+    const Number whole = Length(size, settings);
+    return {"(" + whole.text + "/2)", false, whole.shown / 2};
+}
+
+// Whether the numbers as shown give the result as shown. Where they do not, "=" would be false:
+// the base area is rounded to a single, and the shortest text of a large given value is only
+// near the single it stands for, which shows among the ten digits of a result.
+bool Reproduces(double fromShown, const Number& result, const TFormatSettings& settings) {
+    return calculation::SolutionText(fromShown, settings) == result.text;
 }
 
 std::string Squared(const Number& number) {
@@ -78,15 +89,22 @@ WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TForma
     const Number O = Shown(v.surfaceArea, settings);
     const Number V = Shown(v.volume, settings);
     const Number halfA = HalfLength(v.KANTE, settings);
+    // "≈" where a number put in was rounded, or where the numbers shown do not give the result.
+    const auto approximate = [&settings](bool rounded, double fromShown, const Number& result) {
+        return rounded || !Reproduces(fromShown, result, settings);
+    };
     lines_ = {
         "Gegeben: " + Given("a", v.KANTE, settings) + "; " + Given("h", v.HOEHE, settings),
-        Step("Grundfläche", "G = a²", Squared(a), false, G.text),
-        Step("Seitenhöhe", "hₐ = √(h² + (a/2)²)", "√(" + Squared(h) + " + " + Squared(halfA) + ")", false,
-             ha.text),
-        Step("Seitenfläche", "S = ½ · a · hₐ", "½ · " + a.text + " · " + ha.text, ha.rounded, S.text),
-        Step("Mantelfläche", "M = 4 · S", "4 · " + S.text, S.rounded, M.text),
-        Step("Oberfläche", "O = G + M", G.text + " + " + M.text, G.rounded || M.rounded, O.text),
-        Step("Volumen", "V = ⅓ · G · h", "⅓ · " + G.text + " · " + h.text, G.rounded, V.text),
+        Step("Grundfläche", "G = a²", Squared(a), approximate(false, a.shown * a.shown, G), G.text),
+        Step("Seitenhöhe", "hₐ = √(h² + (a/2)²)", "√(" + Squared(h) + " + " + Squared(halfA) + ")",
+             approximate(false, std::sqrt(h.shown * h.shown + halfA.shown * halfA.shown), ha), ha.text),
+        Step("Seitenfläche", "S = ½ · a · hₐ", "½ · " + a.text + " · " + ha.text,
+             approximate(ha.rounded, 0.5 * a.shown * ha.shown, S), S.text),
+        Step("Mantelfläche", "M = 4 · S", "4 · " + S.text, approximate(S.rounded, 4 * S.shown, M), M.text),
+        Step("Oberfläche", "O = G + M", G.text + " + " + M.text,
+             approximate(G.rounded || M.rounded, G.shown + M.shown, O), O.text),
+        Step("Volumen", "V = ⅓ · G · h", "⅓ · " + G.text + " · " + h.text,
+             approximate(G.rounded, G.shown * h.shown / 3, V), V.text),
     };
 }
 

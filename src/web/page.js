@@ -399,7 +399,7 @@ var PyramidePage = (() => {
   }
 
   // A finger went down: whether it taps, drags or holds shows later, so the table waits, and
-  // a long press copies the selection as it stands.
+  // a long press opens the table's menu over the selection as it stands.
   function onGridTouchDown(event) {
     if (!canCall() || touch)
       return;
@@ -526,9 +526,15 @@ var PyramidePage = (() => {
   }
 
   // A finger held on the table is the table's long press, not the browser's menu.
+  // The browser's own long press (its timeout may be shorter than ours) is the press held:
+  // the lift then opens the menu too, and never counts as a tap that moves the current cell.
   function onGridContextMenu(event) {
-    if (touch)
-      event.preventDefault();
+    if (!touch || touch.moved)
+      return;
+    event.preventDefault();
+    clearTimeout(touch.timer);
+    touch.held = true;
+    byId('t_ausgabe').classList.add('held');
   }
 
   function onGridWheel(event) {

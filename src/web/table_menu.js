@@ -21,7 +21,7 @@ var PyramideTableMenu = (() => {
     menu.id = 'table_menu';
     menu.className = 'table-menu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', 'Ergebnisse');
+    menu.setAttribute('aria-label', 'Ergebnisse: Menü');
     menu.tabIndex = -1;
     menu.hidden = true;
     menu.addEventListener('keydown', onMenuKey);

@@ -126,8 +126,11 @@ void GridAutomation::SelectionMayHaveMoved() {
 }
 
 void GridAutomation::TextChanged(CellAddress cell, std::string_view before, std::string_view after) {
+    // Asked before the entry points, so that the commands of the start load nothing.
+    if (root_ == nullptr || before == after)
+        return;
     const auto raise = uia::Entries().raisePropertyChanged;
-    if (root_ == nullptr || before == after || raise == nullptr)
+    if (raise == nullptr)
         return;
     try {
         const TextVariant old(before);
