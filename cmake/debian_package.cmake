@@ -22,9 +22,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Added to what dpkg-shlibdeps finds, which sees the linked libraries only: the window's texts
 # are set in Arial, and its layout is measured for Arial's metrics, which Liberation Sans has;
 # the wider fallback (DejaVu Sans) cuts the headline off at the right. So the font is a
-# dependency, not a recommendation. The window's pictures (icon, drawing, door glyph) are
-# compiled into the program, so no Qt image or icon plugin is needed at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# dependency, not a recommendation. Every other control takes the system's default sans-serif
+# font; where Liberation is the only font, fontconfig (2.15, Debian 13) gives Liberation Mono
+# for that, so DejaVu Sans, fontconfig's own first choice, is named too. The window's pictures
+# (icon, drawing, door glyph) are compiled into the program, so no Qt image or icon plugin is
+# needed at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
