@@ -168,10 +168,9 @@ void Tfpyramide::DescribeControls() {
 }
 
 void Tfpyramide::ForgetDescriptions() {
+    // The grid has no annotations: its UI Automation provider lets go on its own WM_DESTROY.
     for (HWND control : {e_hoehe, e_kante, b_berechnen, BitBtn1})
         ClearAccessibleTexts(control);
-    if (t_ausgabe != nullptr)
-        ClearAccessibleTexts(t_ausgabe->Handle());
 }
 
 LRESULT Tfpyramide::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
