@@ -23,6 +23,20 @@ void ErrorReport::Report(std::exception_ptr error) noexcept {
     } catch (...) {
         Terminate(0);
     }
+    // A box that answers later keeps the report in progress until its answer.
+    if (!awaitingAnswer_)
+        inProgress_ = false;
+}
+
+void ErrorReport::Answered(Answer answer) noexcept {
+    if (!awaitingAnswer_)
+        return;
+    awaitingAnswer_ = false;
+    try {
+        Conclude(answer);
+    } catch (...) {
+        Terminate(0);
+    }
     inProgress_ = false;
 }
 
@@ -46,6 +60,14 @@ void ErrorReport::Show(const std::string& message) {
         return;
     host_.SaveFocus();
     const Answer answer = box_.Show(caption_, quoted);
+    if (answer == Answer::Later) {
+        awaitingAnswer_ = true;
+        return;
+    }
+    Conclude(answer);
+}
+
+void ErrorReport::Conclude(Answer answer) {
     // A second error while the box was up has already ended the program.
     if (answer == Answer::Ok && !host_.Terminated()) {
         host_.RestoreFocus();

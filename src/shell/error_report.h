@@ -8,8 +8,10 @@
 
 namespace shell {
 
-// The user's answer to the error box. Escape and the box's close button answer Cancel.
-enum class Answer { Ok, Cancel };
+// The user's answer to the error box. Escape and the box's close button answer Cancel. Later:
+// the box is up and cannot wait here (a web page's dialog); its answer comes through
+// ErrorReport::Answered.
+enum class Answer { Ok, Cancel, Later };
 
 // The modal error box of a front end.
 class ErrorBox {
@@ -62,19 +64,27 @@ public:
     // - otherwise the box quotes ErrorMessage(error) with a full stop; OK gives the window
     //   back (RestoreFocus) unless the program ended meanwhile, any other answer sets no
     //   more messages and calls Terminate(0).
-    // A report that fails itself is treated like a second error. Never throws.
+    // A report that fails itself is treated like a second error. A box that answers Later
+    // keeps the report in progress until Answered. Never throws.
     void Report(std::exception_ptr error) noexcept;
 
     // Reports an error that escaped creating the main window, and returns the process exit
     // code: kStartupErrorExitCode unless the report ended the program (Cancel: 0).
     int ReportStartupError(std::exception_ptr error) noexcept;
 
+    // The answer of a box that answered Later, handled as if the box had returned it (Later
+    // itself counts as Cancel); the report ends with it. Does nothing when no box waits.
+    // Never throws.
+    void Answered(Answer answer) noexcept;
+
     bool InProgress() const noexcept { return inProgress_; }
+    bool AwaitingAnswer() const noexcept { return awaitingAnswer_; }
     bool NoMoreMessages() const noexcept { return noMoreMessages_; }
 
 private:
     void ReportUnlessSilent(std::exception_ptr error);
     void Show(const std::string& message);
+    void Conclude(Answer answer);
     void Terminate(int exitCode) noexcept;
 
     ReportHost& host_;
@@ -82,6 +92,7 @@ private:
     std::string caption_;
     bool inProgress_ = false;
     bool noMoreMessages_ = false;
+    bool awaitingAnswer_ = false;
     std::optional<int> exitCode_;
 };
 

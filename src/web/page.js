@@ -44,6 +44,7 @@ var PyramidePage = (() => {
 
   let savedFocus = null;
   let reporting = false;     // a report waits for the dialog's answer
+  let reportAnswered = null; // while it does: settles once the answer is handed back
   let restoringFocus = false;
   let leftWithWindow = null;  // the field that had the focus when the browser window lost it
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
@@ -59,10 +60,13 @@ var PyramidePage = (() => {
   // The module's memory had no room for the texts of a call.
   class OutOfMemory extends Error {}
 
-  // Calls `name` with numbers and resolves to its answer. Any call may wait for the error
-  // dialog (an error that escapes it is reported), so every call is an asynchronous one.
-  function call(name, ...args) {
-    return ccall(name, 'number', args.map(() => 'number'), args, {async: true});
+  // Calls `name` with numbers and resolves to its answer once the error dialog, if the call
+  // reported an error that escaped it, has been answered.
+  async function call(name, ...args) {
+    const answer = ccall(name, 'number', args.map(() => 'number'), args);
+    if (reportAnswered)
+      await reportAnswered;
+    return answer;
   }
 
   // Calls `name` with each text as a (pointer, length) pair in the module's memory; rejects
@@ -123,21 +127,24 @@ var PyramidePage = (() => {
 
   // --- the error dialog and the end ---
 
-  function askErrorDialog(caption, text) {
+  // Shows the dialog and returns; its answer goes back to the calculator when it closes.
+  function showErrorDialog(caption, text) {
     const dialog = byId('error_box');
     byId('error_caption').textContent = caption;
     // The shared text ends its lines in CR LF; the page breaks lines at LF.
     byId('error_text').textContent = text.replace(/\r\n/g, '\n');
     dialog.returnValue = '';
     reporting = true;
-    return new Promise((resolve) => {
+    reportAnswered = new Promise((resolve) => {
       dialog.addEventListener('close', () => {
         reporting = false;
-        resolve(dialog.returnValue === 'ok' ? 1 : 0);
+        reportAnswered = null;
+        ccall('pyramide_error_answered', null, ['number'], [dialog.returnValue === 'ok' ? 1 : 0]);
+        resolve();
       }, {once: true});
-      dialog.showModal();
-      byId('error_ok').focus();
     });
+    dialog.showModal();
+    byId('error_ok').focus();
   }
 
   function showEnded() {
@@ -216,8 +223,12 @@ var PyramidePage = (() => {
     }
   }
 
+  // The separators of the browser's number format, as parts of a formatted number.
+  const numberParts = () => numberFormat().formatToParts(1234567.5);
+
   async function start() {
-    const parts = numberFormat().formatToParts(1234567.5);
+    const parts = partsAtLoad || numberParts();
+    partsAtLoad = null; // a restart reads the browser's language anew
     const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
     for (const id of FIELDS)
       byId(id).value = '0';
@@ -226,7 +237,9 @@ var PyramidePage = (() => {
     let running = 0;
     try {
       // An error in the set-up is reported before the window takes the focus.
-      running = await callWithTexts('pyramide_start', [programPath(), part('decimal'), part('group')]);
+      await callWithTexts('pyramide_start', [programPath(), part('decimal'), part('group')]);
+      // Asked once an error in the set-up has been answered.
+      running = await call('pyramide_running');
     } catch (error) {
       if (!(error instanceof OutOfMemory))
         throw error;
@@ -620,13 +633,16 @@ var PyramidePage = (() => {
   }
 
   watchScreen();
+  // Read while the WebAssembly loads: the browser takes a while to open its number data the
+  // first time, and so the start does not wait for it.
+  let partsAtLoad = numberParts();
   Module.onRuntimeInitialized = () => {
     wireEvents();
-    start();
-    registerServiceWorker();
+    // Registered once the page can answer, so that the worker's fetches do not delay it.
+    start().finally(registerServiceWorker);
   };
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
-          askErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
+          showErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
           canCall, keyOf, modifiersOf, showConfirmation};
 })();

@@ -65,7 +65,7 @@ void PrintMessage(std::exception_ptr error) noexcept {
 }
 
 // Runs what the script asked for. No exception may unwind into JavaScript: one that escapes
-// goes to the page's report, which may wait for the dialog's answer.
+// goes to the page's report, which shows the dialog and hears its answer later.
 template <typename Result, typename Call> Result Exported(Result fallback, Call call) noexcept {
     Result result = fallback;
     shell::Guarded([&] { result = call(); },
@@ -92,7 +92,8 @@ extern "C" {
 // Starts the calculator anew: the number settings from the browser's separators, the
 // floating-point policy, the window's set-up. `program` is the file name of the page's
 // script, after which the program is titled. Returns whether the calculator runs: not when
-// it could not be set up or an error in its set-up ended it.
+// it could not be set up or an error in its set-up ended it. Where the set-up's error is
+// still in the dialog, ask pyramide_running after the answer.
 EMSCRIPTEN_KEEPALIVE int pyramide_start(const char* program, std::size_t programSize, const char* decimal,
                                         std::size_t decimalSize, const char* thousands,
                                         std::size_t thousandsSize) {
@@ -106,6 +107,16 @@ EMSCRIPTEN_KEEPALIVE int pyramide_start(const char* program, std::size_t program
         page->FormCreate();
     });
     return page && !page->Ended() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int pyramide_running() { return page && !page->Ended() ? 1 : 0; }
+
+// The error dialog's answer: 1 for OK, 0 for Cancel, Escape or a closed dialog.
+EMSCRIPTEN_KEEPALIVE void pyramide_error_answered(int ok) {
+    Exported([&] {
+        if (page)
+            page->ErrorAnswered(ok != 0);
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void pyramide_calculate(const char* edge, std::size_t edgeSize, const char* height,

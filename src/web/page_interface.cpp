@@ -24,10 +24,9 @@ EM_JS(void, pyramide_draw_grid_state, (int column, int row, int firstColumn, int
                                        int lastRow), {
     PyramidePage.drawGridState(column, row, firstColumn, firstRow, lastColumn, lastRow);
 });
-EM_ASYNC_JS(int, pyramide_ask_error_dialog, (const char* caption, std::size_t captionSize, const char* text,
-                                             std::size_t textSize), {
-    return await PyramidePage.askErrorDialog(PyramidePage.textAt(caption, captionSize),
-                                             PyramidePage.textAt(text, textSize));
+EM_JS(void, pyramide_show_error_dialog, (const char* caption, std::size_t captionSize, const char* text,
+                                        std::size_t textSize), {
+    PyramidePage.showErrorDialog(PyramidePage.textAt(caption, captionSize), PyramidePage.textAt(text, textSize));
 });
 EM_JS(void, pyramide_show_ended, (), { PyramidePage.showEnded(); });
 EM_JS(void, pyramide_save_focus, (), { PyramidePage.saveFocus(); });
@@ -66,8 +65,8 @@ void DrawGridState(calculation::CellAddress current, calculation::CellAddress fi
     pyramide_draw_grid_state(current.column, current.row, first.column, first.row, last.column, last.row);
 }
 
-bool AskErrorDialog(std::string_view caption, std::string_view text) {
-    return pyramide_ask_error_dialog(caption.data(), caption.size(), text.data(), text.size()) != 0;
+void ShowErrorDialog(std::string_view caption, std::string_view text) {
+    pyramide_show_error_dialog(caption.data(), caption.size(), text.data(), text.size());
 }
 
 void ShowEnded() { pyramide_show_ended(); }

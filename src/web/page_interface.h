@@ -16,9 +16,9 @@ void DrawRowHeight(int row, int height);
 void DrawGridState(calculation::CellAddress current, calculation::CellAddress first,
                    calculation::CellAddress last);
 
-// Shows the modal error dialog and waits, with the page's events still delivered, until it is
-// answered or closed. True for OK.
-bool AskErrorDialog(std::string_view caption, std::string_view text);
+// Shows the modal error dialog. Its answer comes back through the page's script
+// (pyramide_error_answered) once it is answered or closed.
+void ShowErrorDialog(std::string_view caption, std::string_view text);
 
 // Replaces the calculator by the notice that it has ended, closing a dialog that is up.
 void ShowEnded();

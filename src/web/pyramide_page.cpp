@@ -118,7 +118,8 @@ void PyramidePage::RestoreFocus() { web::RestoreFocus(); }
 
 shell::Answer PyramidePage::Show(const std::string& caption, const std::string& message) {
     const std::string text = shell::ErrorBoxText(shell::BoundedForDisplay(message));
-    return AskErrorDialog(caption, text) ? shell::Answer::Ok : shell::Answer::Cancel;
+    ShowErrorDialog(caption, text);
+    return shell::Answer::Later;
 }
 
 } // namespace web

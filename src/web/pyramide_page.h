@@ -27,8 +27,7 @@ public:
 
     // Runs the set-up of the result table; an error in it is reported.
     void FormCreate();
-    // "Berechnen": the base-area command on the two fields' texts; an error is reported,
-    // which may wait for the dialog's answer.
+    // "Berechnen": the base-area command on the two fields' texts; an error is reported.
     void b_berechnenClick(std::string_view edgeText, std::string_view heightText);
     // "Close": the program ends.
     void Close() { Terminate(0); }
@@ -52,9 +51,11 @@ public:
 
     bool Ended() const { return terminated_; }
 
-    // Report entry for an error that escaped a call from the page's script; may wait for the
-    // dialog's answer. Never throws.
+    // Report entry for an error that escaped a call from the page's script. The dialog is
+    // shown and the call returns; the report goes on with ErrorAnswered. Never throws.
     void Report(std::exception_ptr error) noexcept { report_.Report(error); }
+    // The error dialog's answer: true for OK.
+    void ErrorAnswered(bool ok) noexcept { report_.Answered(ok ? shell::Answer::Ok : shell::Answer::Cancel); }
 
 private:
     // ReportHost

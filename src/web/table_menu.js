@@ -114,8 +114,8 @@ var PyramideTableMenu = (() => {
     if (!item || !item.enabled)
       return;
     close(true);
-    // A copy may meet an error, whose report waits for the dialog.
-    ccall('pyramide_table_menu_choose', null, ['number'], [index], {async: true});
+    // A copy may meet an error, whose report shows the dialog.
+    ccall('pyramide_table_menu_choose', null, ['number'], [index]);
   }
 
   function say(text) {

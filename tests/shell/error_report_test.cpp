@@ -185,3 +185,58 @@ TEST_F(ErrorReportFlow, StartupErrorAfterAnEarlierCancelKeepsExitCodeZero) {
 
 } // namespace
 } // namespace shell
+
+namespace shell {
+namespace {
+
+// A box that stays up and answers later, as a web page's dialog does.
+class ErrorReportAnsweredLater : public ErrorReportFlow {
+protected:
+    void SetUp() override { box.answers = {Answer::Later, Answer::Later}; }
+};
+
+TEST_F(ErrorReportAnsweredLater, TheReportWaitsForTheAnswer) {
+    report.Report(Conversion());
+    EXPECT_EQ(log, (Log{"release capture", "save focus", kAbcBox}));
+    EXPECT_TRUE(report.InProgress());
+    EXPECT_TRUE(report.AwaitingAnswer());
+    report.Answered(Answer::Ok);
+    EXPECT_EQ(log.back(), "restore focus");
+    EXPECT_FALSE(report.InProgress());
+    EXPECT_FALSE(report.AwaitingAnswer());
+    // Only one answer per box: a stray one changes nothing.
+    report.Answered(Answer::Cancel);
+    EXPECT_FALSE(host.terminated);
+    report.Report(Overflow());
+    EXPECT_EQ(log.back(), "box [pyramide] Floating point overflow.");
+}
+
+TEST_F(ErrorReportAnsweredLater, CancelAnsweredLaterEndsTheProgram) {
+    for (const Answer answer : {Answer::Cancel, Answer::Later}) {
+        SCOPED_TRACE(answer == Answer::Cancel ? "Cancel" : "Later");
+        Log ownLog;
+        RecordingHost ownHost{ownLog};
+        RecordingBox ownBox{ownLog};
+        ownBox.answers = {Answer::Later};
+        ErrorReport ownReport{ownHost, ownBox, "pyramide"};
+        ownReport.Report(Conversion());
+        ownReport.Answered(answer);
+        EXPECT_EQ(ownLog, (Log{"release capture", "save focus", kAbcBox, "terminate 0"}));
+        EXPECT_TRUE(ownReport.NoMoreMessages());
+        EXPECT_FALSE(ownReport.InProgress());
+    }
+}
+
+TEST_F(ErrorReportAnsweredLater, SecondErrorBeforeTheAnswerEndsTheProgram) {
+    report.Report(Conversion());
+    report.Report(Overflow());
+    EXPECT_EQ(log, (Log{"release capture", "save focus", kAbcBox, "terminate 0"}));
+    // The box closes as the end makes it; its answer then gives no window back.
+    report.Answered(Answer::Ok);
+    EXPECT_EQ(log.back(), "terminate 0");
+    EXPECT_TRUE(report.NoMoreMessages());
+    EXPECT_FALSE(report.InProgress());
+}
+
+} // namespace
+} // namespace shell
