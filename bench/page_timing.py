@@ -102,9 +102,8 @@ def main():
                     times.setdefault(name, {}).setdefault(which, []).append(answered_ms)
                     if screen and which == "page":
                         transfers.append(sent)
-    sizes = {name: os.path.getsize(os.path.join(site, name)) for name in ("pyramide.js", "pyramide.wasm")}
-    print(f"script + wasm: {sizes['pyramide.js']} + {sizes['pyramide.wasm']} = "
-          f"{sum(sizes.values())} bytes ({sum(sizes.values()) / 1024:.1f} KiB) uncompressed")
+    script = os.path.getsize(os.path.join(site, "pyramide.js"))
+    print(f"script, the WebAssembly inside: {script} bytes ({script / 1024:.1f} KiB) uncompressed")
     totals = [sum(sent.values()) for sent in transfers]
     print(f"first visit on a phone, all bytes served: median {statistics.median(totals)} bytes "
           f"(min {min(totals)}, max {max(totals)}), requests per path in the last run:")

@@ -636,11 +636,17 @@ var PyramidePage = (() => {
   // Read while the WebAssembly loads: the browser takes a while to open its number data the
   // first time, and so the start does not wait for it.
   let partsAtLoad = numberParts();
-  Module.onRuntimeInitialized = () => {
+  function begin() {
     wireEvents();
     // Registered once the page can answer, so that the worker's fetches do not delay it.
     start().finally(registerServiceWorker);
-  };
+  }
+  // The WebAssembly is started as the module's code runs, before this part of it: begun once
+  // the whole script has run, when the calculator's calls find PyramidePage and the menu.
+  if (runtimeInitialized)
+    queueMicrotask(begin);
+  else
+    Module.onRuntimeInitialized = begin;
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
           showErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Put before the module emscripten writes. The WebAssembly travels inside the script and is
+// compiled and instantiated while the script runs: the calculator is ready once the script
+// has run, with no fetch and no promise to wait for in between.
+const EMBEDDED_WASM = 'data:application/octet-stream;base64,';
+
+// The browser's own base64 decoder where there is one: a script loop over the bytes takes
+// longer than compiling them.
+function embeddedWasm() {
+  if (Uint8Array.fromBase64 && wasmBinaryFile.startsWith(EMBEDDED_WASM))
+    return Uint8Array.fromBase64(wasmBinaryFile.slice(EMBEDDED_WASM.length));
+  return getBinary(wasmBinaryFile);
+}
+
+Module.instantiateWasm = (imports, receive) => {
+  const bytes = embeddedWasm();
+  let instance = null;
+  try {
+    instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+  } catch (error) {
+    // A browser that compiles no module this large on its main thread compiles it aside.
+    WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance), abort);
+    return {};
+  }
+  receive(instance);
+  return instance.exports;
+};
