@@ -153,7 +153,7 @@ web-run: web
 
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium
 # (at desktop size, then on emulated phones and tablets by touch) and in WebKitGTK under Xvfb.
-web-test: deps-web-test
+web-test: deps-web-test locales
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web

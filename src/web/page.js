@@ -223,12 +223,8 @@ var PyramidePage = (() => {
     }
   }
 
-  // The separators of the browser's number format, as parts of a formatted number.
-  const numberParts = () => numberFormat().formatToParts(1234567.5);
-
   async function start() {
-    const parts = partsAtLoad || numberParts();
-    partsAtLoad = null; // a restart reads the browser's language anew
+    const parts = numberFormat().formatToParts(1234567.5);
     const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
     for (const id of FIELDS)
       byId(id).value = '0';
@@ -633,9 +629,6 @@ var PyramidePage = (() => {
   }
 
   watchScreen();
-  // Read while the WebAssembly loads: the browser takes a while to open its number data the
-  // first time, and so the start does not wait for it.
-  let partsAtLoad = numberParts();
   function begin() {
     wireEvents();
     // Registered once the page can answer, so that the worker's fetches do not delay it.
