@@ -109,6 +109,7 @@ EMSCRIPTEN_KEEPALIVE int pyramide_start(const char* program, std::size_t program
     return page && !page->Ended() ? 1 : 0;
 }
 
+// Whether the calculator runs: asked by the start once an error in the set-up is answered.
 EMSCRIPTEN_KEEPALIVE int pyramide_running() { return page && !page->Ended() ? 1 : 0; }
 
 // The error dialog's answer: 1 for OK, 0 for Cancel, Escape or a closed dialog.
