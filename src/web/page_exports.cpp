@@ -91,10 +91,9 @@ extern "C" {
 
 // Starts the calculator anew: the number settings from the browser's separators, the
 // floating-point policy, the window's set-up. `program` is the file name of the page's
-// script, after which the program is titled. Returns whether the calculator runs: not when
-// it could not be set up or an error in its set-up ended it. Where the set-up's error is
-// still in the dialog, ask pyramide_running after the answer.
-EMSCRIPTEN_KEEPALIVE int pyramide_start(const char* program, std::size_t programSize, const char* decimal,
+// script, after which the program is titled. An error in the set-up is in the dialog when
+// this returns: pyramide_running tells, after its answer, whether the calculator runs.
+EMSCRIPTEN_KEEPALIVE void pyramide_start(const char* program, std::size_t programSize, const char* decimal,
                                         std::size_t decimalSize, const char* thousands,
                                         std::size_t thousandsSize) {
     // The ended one must not report what goes wrong before the new one exists.
@@ -106,10 +105,10 @@ EMSCRIPTEN_KEEPALIVE int pyramide_start(const char* program, std::size_t program
         page = std::make_unique<web::PyramidePage>(shell::ApplicationTitle(Text(program, programSize)));
         page->FormCreate();
     });
-    return page && !page->Ended() ? 1 : 0;
 }
 
-// Whether the calculator runs: asked by the start once an error in the set-up is answered.
+// Whether the calculator runs: not when it could not be set up or an error in its set-up
+// ended it.
 EMSCRIPTEN_KEEPALIVE int pyramide_running() { return page && !page->Ended() ? 1 : 0; }
 
 // The error dialog's answer: 1 for OK, 0 for Cancel, Escape or a closed dialog.
