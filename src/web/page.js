@@ -43,8 +43,7 @@ var PyramidePage = (() => {
   const scriptUrl = document.currentScript ? document.currentScript.src : new URL('pyramide.js', location.href).href;
 
   let savedFocus = null;
-  let reporting = false;     // a report waits for the dialog's answer
-  let reportAnswered = null; // while it does: settles once the answer is handed back
+  let reportAnswered = null; // while a report waits for the dialog: settles with the answer
   let restoringFocus = false;
   let leftWithWindow = null;  // the field that had the focus when the browser window lost it
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
@@ -134,10 +133,8 @@ var PyramidePage = (() => {
     // The shared text ends its lines in CR LF; the page breaks lines at LF.
     byId('error_text').textContent = text.replace(/\r\n/g, '\n');
     dialog.returnValue = '';
-    reporting = true;
     reportAnswered = new Promise((resolve) => {
       dialog.addEventListener('close', () => {
-        reporting = false;
         reportAnswered = null;
         ccall('pyramide_error_answered', null, ['number'], [dialog.returnValue === 'ok' ? 1 : 0]);
         resolve();
@@ -192,7 +189,7 @@ var PyramidePage = (() => {
 
   // --- calls into the calculator ---
 
-  const canCall = () => !reporting && !byId('window').hidden;
+  const canCall = () => !reportAnswered && !byId('window').hidden;
 
   // A segment of the address as the server names the file: "f%C3%BCr%20alle" is "für alle".
   // A malformed escape ("100%zz") stays as it is.
