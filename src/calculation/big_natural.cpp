@@ -36,7 +36,7 @@ BigNatural BigNatural::FromDigits(std::string_view digits) {
 int BigNatural::BitLength() const {
     if (size_ == 0)
         return 0;
-    return static_cast<int>(32 * (size_ - 1)) + std::bit_width(limbs_[size_ - 1]);
+    return static_cast<int>(32 * (size_ - 1)) + static_cast<int>(std::bit_width(limbs_[size_ - 1]));
 }
 
 void BigNatural::Grow(std::uint32_t carry) {
