@@ -49,15 +49,15 @@ Number Length(Measure value, const TFormatSettings& settings) {
     return length;
 }
 
-// An exact half in the form a shortest text of its digits takes.
-std::string HalfText(const ExactDecimal& half, const TFormatSettings& settings) {
-    if (half.digits.IsZero())
+// An exact decimal in the form a shortest text of its digits takes, with "." and "e".
+std::string PlainText(const ExactDecimal& number) {
+    if (number.digits.IsZero())
         return "0";
-    std::string digits = half.digits.ToDigits();
-    const int first = half.exponent + static_cast<int>(digits.size()) - 1;
+    std::string digits = number.digits.ToDigits();
+    const int first = number.exponent + static_cast<int>(digits.size()) - 1;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    return calculation::MeasureTextFromPlain(calculation::PlainDecimalText(digits, first), settings);
+    return calculation::PlainDecimalText(digits, first);
 }
 
 // Half a length. Where the exact half of the length as shown reads back as the half the
@@ -71,9 +71,10 @@ Number HalfLength(Measure value, const TFormatSettings& settings) {
     const ExactDecimal exactHalf = Half(whole.exact);
     if (static_cast<double>(half) * 2 != static_cast<double>(size))
         return {"(" + whole.text + "/2)", exactHalf, false};
-    std::string text = HalfText(exactHalf, settings);
-    if (calculation::NarrowToMeasure(calculation::StrToFloat(text, settings)) == half)
-        return {std::move(text), exactHalf, false};
+    static const TFormatSettings plain{".", std::string(1, '\0')};
+    const std::string text = PlainText(exactHalf);
+    if (calculation::NarrowToMeasure(calculation::StrToFloat(text, plain)) == half)
+        return {calculation::MeasureTextFromPlain(text, settings), exactHalf, false};
     return Length(half, settings);
 }
 
