@@ -7,11 +7,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 
 namespace calculation {
 namespace {
+
+// std::bit_cast, which emscripten's libc++ lacks.
+std::uint32_t BitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 std::string FixedForm(std::string_view digits, int exponent) {
     const int length = static_cast<int>(digits.size());
@@ -40,7 +48,7 @@ std::string ExponentForm(std::string_view digits, int exponent) {
 class Neighbourhood {
 public:
     explicit Neighbourhood(float value) {
-        const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFF'FFFFu;
+        const auto bits = BitsOf(value) & 0x7FFF'FFFFu;
         const std::uint32_t field = bits >> 23;
         const std::uint32_t fraction = bits & 0x7F'FFFFu;
         const std::uint64_t m = field == 0 ? fraction : (fraction | 0x80'0000u);
@@ -195,7 +203,7 @@ std::size_t FixedLength(const Choice& choice) {
 // Large singles are whole numbers with more digits than the unit holds: their fixed text is
 // the number itself, every digit of it.
 std::string WholeNumberText(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = BitsOf(value);
     BigNatural whole((bits & 0x7F'FFFFu) | 0x80'0000u);
     whole.ShiftLeft(static_cast<int>(bits >> 23) - 150);
     return whole.ToDigits();
