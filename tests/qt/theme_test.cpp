@@ -3,6 +3,7 @@
 // is behind it, measured from the pixels of the window's picture.
 #include "window_fixture.h"
 
+#include "qt/error_box.h"
 #include "qt/field_edit.h"
 #include "qt/result_grid.h"
 
@@ -186,6 +187,32 @@ private slots:
         window_ = ShownWindow();
         Compute();
         CheckEveryText(name, palette.color(QPalette::Window));
+    }
+
+    // The error box follows the palette too: its text and its buttons' captions.
+    void errorBoxReads_data() { everyTextReads_data(); }
+    void errorBoxReads() {
+        QFETCH(QString, name);
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        qt::ErrorBox box(QStringLiteral("pyramide"), QStringLiteral("\"abc\" is an invalid float."));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage picture = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (const QByteArray folder = qgetenv("PYRAMIDE_SCREENSHOTS"); !folder.isEmpty())
+            picture.save(QStringLiteral("%1/qt-theme-error-box-%2.png").arg(QString::fromLocal8Bit(folder), name));
+        QList<std::pair<QString, QRect>> texts;
+        for (auto* label : box.findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->isVisible() && label->pixmap().isNull())
+                texts.append({label->text().left(20), QRect(label->mapTo(&box, QPoint()), label->size())});
+        for (auto* button : box.findChildren<QPushButton*>())
+            texts.append({button->text(), QRect(button->mapTo(&box, QPoint(6, 6)), button->size() - QSize(12, 12))});
+        QVERIFY(texts.size() >= 3);
+        for (const auto& [text, where] : texts) {
+            const Ink ink = Measure(picture, where);
+            QVERIFY2(ink.textPixels >= 3, qPrintable(text + " shows no text"));
+            QVERIFY2(ink.contrast >= 4.5, qPrintable(QStringLiteral("%1 under %2: %3:1").arg(text, name).arg(ink.contrast)));
+        }
     }
 
     void lightThemeKeepsTheBlueHeadline() {
