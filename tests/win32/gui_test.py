@@ -722,6 +722,8 @@ CLIENT = (383, 168)
 HEADLINE = (30, 23, 516, 24)
 FIELD = (154 + 3, 352 + 3, 64 - 6, 23 - 6)
 SOLUTION_3 = (358 + 2 + 110 + 3, 128 + 2 + 90 + 3, 110 - 7, 30 - 7)  # "60,00", not current
+BUTTON_CAPTIONS = {"Berechnen": (388 + 8, 81 + 8, 158 - 16, 38 - 16),
+                   "Close": (388 + 79 - 4, 335 + 8, 79 - 4, 40 - 16)}  # right of the door glyph
 COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT = 5, 8, 15, 18
 
 
@@ -786,6 +788,8 @@ class HighContrast(ProgramTest):
             self.assertEqual(headline[1], text, f"{name}: headline {headline}")
         self.assertEqual(self.ink(FIELD)[:2], (field, field_text), f"{name}: field")
         self.assertGreaterEqual(self.ink(SOLUTION_3)[2], 4.5, f"{name}: a solution")
+        for button, box in BUTTON_CAPTIONS.items():
+            self.assertGreaterEqual(self.ink(box)[2], 4.5, f"{name}: {button} {self.ink(box)}")
 
     def test_high_contrast_takes_the_system_colours_and_follows_them_live(self):
         program = self.start_built(os.environ["PYRAMIDE_HIGH_CONTRAST"])
