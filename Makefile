@@ -152,13 +152,15 @@ web-run: web
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium
-# (at desktop size, then on emulated phones and tablets by touch) and in WebKitGTK under Xvfb.
+# (at desktop size, then on emulated phones and tablets by touch, then under forced colours and
+# a user's text spacing) and in WebKitGTK under Xvfb.
 web-test: deps-web-test locales
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/web/display_test.py $(WEB_SITE)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
