@@ -8,6 +8,8 @@
 
 namespace qt {
 
+class Announcement;
+
 // The program's only window. Its controls come from its layout file; creating it runs
 // FormCreate before it is first shown.
 class Tfpyramide : public QWidget, private Ui::Tfpyramide {
@@ -22,7 +24,10 @@ public:
     void b_berechnenClick();
 
 private:
+    void NameControls();
     void ConnectControls();
+
+    Announcement* announcement_ = nullptr;
 };
 
 // The one main window while it exists.
