@@ -8,9 +8,14 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 # Qt SVG only renders the pictures at build time.
 APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev \
                  libgl-dev fonts-liberation
+# The screen reader walk: Orca with speech-dispatcher (its generic module records the words),
+# a window manager and a session bus, and AT-SPI read from Python.
+SCREEN_READER_DEBS := orca speech-dispatcher speech-dispatcher-espeak-ng openbox dbus-daemon dbus-bin \
+                      at-spi2-core python3-pyatspi
 # The suite on Linux, the plain build's included.
 TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
-                 xvfb xdotool x11-utils xclip imagemagick python3
+                 xvfb xdotool x11-utils xclip imagemagick python3 \
+                 $(SCREEN_READER_DEBS)
 # The sanitizer build and the fuzz targets.
 CLANG_DEBS    := clang-14 libclang-rt-14-dev
 BENCH_DEBS    := libbenchmark-dev libxcb1-dev

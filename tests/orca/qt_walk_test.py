@@ -1,0 +1,151 @@
+# SPDX-License-Identifier: MIT
+"""What Orca says for the Qt program, walked by keyboard as a blind user would: the fields with
+their values, a computation, the table with its headers and range, where-am-I, the close
+button and the error box. Orca runs in German; each step waits for the words it causes.
+
+Usage: qt_walk_test.py PYRAMIDE"""
+
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import OrcaSession, missing_tools, wait_for  # noqa: E402
+
+PROGRAM = None
+STEP_SECONDS = 60
+PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+
+
+class QtWalk(unittest.TestCase):
+    def setUp(self):
+        missing = missing_tools()
+        if missing:
+            self.fail("not installed (make test installs them): " + ", ".join(missing))
+        self.session = OrcaSession()
+        self.session.__enter__()
+        self.addCleanup(self.session.__exit__, None, None, None)
+        self.program = subprocess.Popen([PROGRAM], env=self.session.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.end_program)
+        self.mark = 0
+
+    def end_program(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.wait()
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "80", *keys], env=self.session.env, check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "80", text], env=self.session.env, check=True)
+
+    def hear(self, pattern, what):
+        """Waits until an utterance since the last one heard matches `pattern`; returns the
+        utterances up to it as (language, text) pairs and moves past them."""
+        regex = re.compile(pattern)
+
+        def heard():
+            said = self.session.utterances()[self.mark:]
+            for position, (language, text) in enumerate(said):
+                if regex.search(text):
+                    return said[:position + 1]
+            return None
+
+        try:
+            words = wait_for(heard, STEP_SECONDS, what)
+        except AssertionError:
+            self.fail("%s: Orca never said /%s/; since the last step it said %r; its log: %r" % (
+                what, pattern, self.session.utterances()[self.mark:], self.session.debug_speech()[-15:]))
+        self.mark += len(words)
+        return words
+
+    @staticmethod
+    def joined(words):
+        return " | ".join(text for language, text in words)
+
+    def probe(self):
+        return subprocess.run([sys.executable, PROBE, "pyramide"], env=self.session.env,
+                              capture_output=True, text=True, check=True, timeout=60).stdout
+
+    def test_walk(self):
+        # Start: the window is a frame; the height field is read with its name and its "0".
+        self.hear(r"^Pyramidenberechnung Rahmen", "the window at start")
+        words = self.hear(r"^0\b", "the height field's value at start")
+        self.assertIn("Höhe h", self.joined(words))
+
+        self.type("4")
+        self.key("Tab")
+        words = self.hear(r"Grundkante a", "Tab to the edge field")
+        words += self.hear(r"^0\b", "the edge field's value")
+        self.type("6")
+        self.key("Tab")
+        self.hear(r"^Berechnen Druckknopf", "Tab to Berechnen")
+
+        # The result is told without moving the focus.
+        self.key("Return")
+        words = self.hear(r"36,00", "the announcement after Berechnen")
+        self.assertIn("Lösungen berechnet", self.joined(words))
+
+        # Label in name: the caption the screen shows.
+        self.key("Tab")
+        words = self.hear(r"Druckknopf", "Tab to the close button")
+        self.assertRegex(self.joined(words), r"^Close Druckknopf")
+        words = self.hear(r"Schließen", "the close button's German description")
+
+        # Into the table: the current cell with its row header.
+        self.key("Tab")
+        words = self.hear(r"^36,00", "Tab into the table")
+        self.assertRegex(self.joined(words), r"Tabelle.*Grundfläche\. \| 36,00")
+        self.assertNotRegex(self.joined(words), r"^\d\b|\| \d\.")
+
+        self.key("Down")
+        words = self.hear(r"^15,00", "Down")
+        self.assertIn("Seitenfläche", self.joined(words))
+
+        self.key("shift+Down")
+        words = self.hear(r"Seitenfläche bis Mantelfläche ausgewählt", "Shift+Down, the range")
+        self.assertIn("60,00", self.joined(words))
+
+        # Where am I (the keypad's Enter): the column header is "Lösung:", the row's label.
+        self.key("KP_Enter")
+        words = self.hear(r"Zeile 4 von 6", "where-am-I")
+        self.assertRegex(self.joined(words), r"Lösung:.*Mantelfläche.*60,00")
+
+        # The drawing is an image with its name; the error text will be marked English.
+        tree = self.probe()
+        self.assertRegex(tree, r"(?m)^image\tZeichnung der Pyramide\t")
+        self.assertRegex(tree, r"(?m)^frame\tPyramidenberechnung\t")
+
+        # The error path.
+        self.key("Tab")
+        self.hear(r"Höhe h", "Tab round to the height field")
+        self.key("Tab")
+        self.hear(r"Grundkante a", "Tab to the edge field again")
+        self.type("abc")
+        self.key("Tab")
+        self.hear(r"^Berechnen Druckknopf", "Tab to Berechnen again")
+        self.key("Return")
+        words = self.hear(r"Press Cancel to kill the program", "the error box")
+        self.assertRegex(self.joined(words), r'"abc" is an invalid float\..*Press OK to ignore and risk data corruption\.')
+        error_text = wait_for(lambda: [line for line in self.probe().splitlines()
+                                       if "is an invalid float" in line], STEP_SECONDS,
+                              "the error text over AT-SPI")
+        self.assertEqual(error_text[0].split("\t")[2], "en", error_text)
+        # Orca's own log, the second record, holds the same words.
+        log = "\n".join(self.session.debug_speech())
+        for said in ("Close Druckknopf", "Seitenfläche bis Mantelfläche ausgewählt", "Lösung:"):
+            self.assertIn(said, log)
+
+        self.key("Return")
+        self.hear(r"Berechnen Druckknopf", "OK, back in the window")
+        self.key("alt+c")
+        self.assertEqual(self.program.wait(timeout=STEP_SECONDS), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
