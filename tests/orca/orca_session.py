@@ -6,6 +6,7 @@ and Orca in German with its own debug log.
 What Orca said is read from two records: the utterance file (what reached the speech server,
 with the language it was to be spoken in) and Orca's debug log (what Orca meant to say)."""
 
+import fcntl
 import os
 import shutil
 import subprocess
@@ -114,6 +115,10 @@ class OrcaSession:
         self.processes = []
 
     def __enter__(self):
+        # Orca runs once per user (a second one exits, and --replace would kill the first), so
+        # walks from other build trees wait their turn.
+        self.lock = open(os.path.join(tempfile.gettempdir(), "pyramide-orca-%d.lock" % os.getuid()), "w")
+        fcntl.flock(self.lock, fcntl.LOCK_EX)
         self.root = tempfile.mkdtemp(prefix="pyramide-orca-")
         self.speech = os.path.join(self.root, "speech")
         os.makedirs(os.path.join(self.speech, "modules"))
@@ -158,7 +163,7 @@ class OrcaSession:
         return self
 
     def _spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL,
+        process = subprocess.Popen(args, env=self.env, stdout=kwargs.pop("stdout", subprocess.DEVNULL),
                                    stderr=kwargs.pop("stderr", subprocess.DEVNULL),
                                    start_new_session=True, **kwargs)
         self.processes.append(process)
@@ -196,10 +201,16 @@ class OrcaSession:
         wait_for(lambda: os.path.exists(self.env["SPEECHD_ADDRESS"].split(":", 1)[1]), 30,
                  "speech-dispatcher's socket")
         self.orca_log = open(os.path.join(self.root, "orca.err"), "w")
-        self._spawn(["orca", "--replace", "-u", self.orca_prefs, "--debug-file", self.debug_file],
-                    stderr=self.orca_log)
+        orca = self._spawn(["orca", "-u", self.orca_prefs, "--debug-file", self.debug_file],
+                           stderr=self.orca_log, stdout=self.orca_log)
+
         # Orca greets when it is ready to listen.
-        wait_for(lambda: self.utterances(), 60, "Orca's first words")
+        def greeted():
+            if orca.poll() is not None:
+                with open(self.orca_log.name) as log:
+                    raise AssertionError("Orca ended at once (%s): %s" % (orca.returncode, log.read()))
+            return self.utterances()
+        wait_for(greeted, 60, "Orca's first words")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
@@ -219,6 +230,7 @@ class OrcaSession:
                 log.close()
         if not os.environ.get("ORCA_KEEP"):
             shutil.rmtree(self.root, ignore_errors=True)
+        self.lock.close()
         return False
 
     def utterances(self):
