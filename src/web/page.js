@@ -144,6 +144,13 @@ var PyramidePage = (() => {
     byId('error_ok').focus();
   }
 
+  // A status region is read when its text changes: emptied first, the same words are read again.
+  function announce(text) {
+    const region = byId('announcement');
+    region.textContent = '';
+    requestAnimationFrame(() => { region.textContent = text; });
+  }
+
   function showEnded() {
     const dialog = byId('error_box');
     if (dialog.open)
@@ -639,6 +646,6 @@ var PyramidePage = (() => {
     Module.onRuntimeInitialized = begin;
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
-          showErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
+          showErrorDialog, showEnded, announce, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
           canCall, keyOf, modifiersOf, showConfirmation};
 })();

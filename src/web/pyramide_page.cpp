@@ -2,6 +2,7 @@
 // The calculator behind the page.
 #include "web/pyramide_page.h"
 
+#include "shell/accessible_texts.h"
 #include "shell/error_text.h"
 #include "shell/table_menu.h"
 #include "shell/utf8_character.h"
@@ -37,6 +38,8 @@ void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view 
     Guarded([&] {
         worked_ =
             shell::RunWorkedCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
+        // Reached only when the command succeeded.
+        Announce(shell::ComputedAnnouncement(t_ausgabe_.Table()));
     });
 }
 

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Reads, over AT-SPI from a process of its own, what the walk's words alone cannot show:
-each object of the named application as "role<TAB>name<TAB>language of its text" per line.
+each object of the named application as "role<TAB>name<TAB>language of its text<TAB>x,y,width,
+height on the screen" per line.
 
 Usage: atspi_probe.py APPLICATION"""
 
@@ -22,9 +23,17 @@ def language_of(accessible):
     return pairs.get("language", "") + ("" if spans_all else " (part)")
 
 
+def extents_of(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return ""
+    return "%d,%d,%d,%d" % (box.x, box.y, box.width, box.height)
+
+
 def walk(accessible, out):
-    out.append("%s\t%s\t%s" % (accessible.getRoleName(), " ".join(accessible.name.split()),
-                               language_of(accessible)))
+    out.append("%s\t%s\t%s\t%s" % (accessible.getRoleName(), " ".join(accessible.name.split()),
+                                   language_of(accessible), extents_of(accessible)))
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
         if child is not None:

@@ -27,8 +27,10 @@ class QtWalk(unittest.TestCase):
         self.session = OrcaSession()
         self.session.__enter__()
         self.addCleanup(self.session.__exit__, None, None, None)
+        self.program_errors = open(os.path.join(self.session.root, "program.err"), "w+")
+        self.addCleanup(self.program_errors.close)
         self.program = subprocess.Popen([PROGRAM], env=self.session.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.DEVNULL, stderr=self.program_errors)
         self.addCleanup(self.end_program)
         self.mark = 0
 
@@ -142,8 +144,16 @@ class QtWalk(unittest.TestCase):
 
         self.key("Return")
         self.hear(r"Berechnen Druckknopf", "OK, back in the window")
-        self.key("alt+c")
-        self.assertEqual(self.program.wait(timeout=STEP_SECONDS), 0)
+        # Closed by a click: a key that ends the program leaves Qt's copy of its release behind,
+        # still waiting for the screen reader's answer, which LeakSanitizer would report.
+        close = [line.split("\t") for line in self.probe().splitlines()
+                 if line.startswith("push button\tClose\t")][0]
+        x, y, width, height = (int(part) for part in close[3].split(","))
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
+                       env=self.session.env, check=True)
+        code = self.program.wait(timeout=STEP_SECONDS)
+        self.program_errors.seek(0)
+        self.assertEqual(code, 0, self.program_errors.read()[-4000:])
 
 
 if __name__ == "__main__":
