@@ -90,7 +90,7 @@ deps-windows:
 deps-web:
 	$(call install_debs,$(WEB_DEBS))
 deps-web-test:
-	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS))
+	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS) $(SCREEN_READER_DEBS))
 deps-package:
 	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(PACKAGE_DEBS))
 # Everything `make test` runs, in one apt-get call.
@@ -165,6 +165,7 @@ web-test: deps-web-test locales
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/orca/page_walk_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps-test locales

@@ -122,6 +122,8 @@ var PyramidePage = (() => {
       element.classList.toggle('selected', inRange && !current);
       element.setAttribute('aria-selected', String(inRange));
     }
+    // The focus stays on the grid; a screen reader reads the current cell as focused.
+    byId('t_ausgabe').setAttribute('aria-activedescendant', `c${column}${row}`);
   }
 
   // --- the error dialog and the end ---

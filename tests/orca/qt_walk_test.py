@@ -6,74 +6,19 @@ button and the error box. Orca runs in German; each step waits for the words it 
 Usage: qt_walk_test.py PYRAMIDE"""
 
 import os
-import re
-import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import OrcaSession, missing_tools, wait_for  # noqa: E402
+from orca_walk import STEP_SECONDS, OrcaWalk  # noqa: E402
+from orca_session import wait_for  # noqa: E402
 
 PROGRAM = None
-STEP_SECONDS = 60
-PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
 
 
-class QtWalk(unittest.TestCase):
-    def setUp(self):
-        missing = missing_tools()
-        if missing:
-            self.fail("not installed (make test installs them): " + ", ".join(missing))
-        self.session = OrcaSession()
-        self.session.__enter__()
-        self.addCleanup(self.session.__exit__, None, None, None)
-        self.program_errors = open(os.path.join(self.session.root, "program.err"), "w+")
-        self.addCleanup(self.program_errors.close)
-        self.program = subprocess.Popen([PROGRAM], env=self.session.env,
-                                        stdout=subprocess.DEVNULL, stderr=self.program_errors)
-        self.addCleanup(self.end_program)
-        self.mark = 0
-
-    def end_program(self):
-        if self.program.poll() is None:
-            self.program.kill()
-        self.program.wait()
-
-    def key(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "80", *keys], env=self.session.env, check=True)
-
-    def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "80", text], env=self.session.env, check=True)
-
-    def hear(self, pattern, what):
-        """Waits until an utterance since the last one heard matches `pattern`; returns the
-        utterances up to it as (language, text) pairs and moves past them."""
-        regex = re.compile(pattern)
-
-        def heard():
-            said = self.session.utterances()[self.mark:]
-            for position, (language, text) in enumerate(said):
-                if regex.search(text):
-                    return said[:position + 1]
-            return None
-
-        try:
-            words = wait_for(heard, STEP_SECONDS, what)
-        except AssertionError:
-            self.fail("%s: Orca never said /%s/; since the last step it said %r; its log: %r" % (
-                what, pattern, self.session.utterances()[self.mark:], self.session.debug_speech()[-15:]))
-        self.mark += len(words)
-        return words
-
-    @staticmethod
-    def joined(words):
-        return " | ".join(text for language, text in words)
-
-    def probe(self):
-        return subprocess.run([sys.executable, PROBE, "pyramide"], env=self.session.env,
-                              capture_output=True, text=True, check=True, timeout=60).stdout
-
+class QtWalk(OrcaWalk):
     def test_walk(self):
+        self.start([PROGRAM])
         # Start: the window is a frame; the height field is read with its name and its "0".
         self.hear(r"^Pyramidenberechnung Rahmen", "the window at start")
         words = self.hear(r"^0\b", "the height field's value at start")
@@ -118,7 +63,7 @@ class QtWalk(unittest.TestCase):
         self.assertRegex(self.joined(words), r"Lösung:.*Mantelfläche.*60,00")
 
         # The drawing is an image with its name; the error text will be marked English.
-        tree = self.probe()
+        tree = self.probe("pyramide")
         self.assertRegex(tree, r"(?m)^image\tZeichnung der Pyramide\t")
         self.assertRegex(tree, r"(?m)^frame\tPyramidenberechnung\t")
 
@@ -133,27 +78,21 @@ class QtWalk(unittest.TestCase):
         self.key("Return")
         words = self.hear(r"Press Cancel to kill the program", "the error box")
         self.assertRegex(self.joined(words), r'"abc" is an invalid float\..*Press OK to ignore and risk data corruption\.')
-        error_text = wait_for(lambda: [line for line in self.probe().splitlines()
+        error_text = wait_for(lambda: [line for line in self.probe("pyramide").splitlines()
                                        if "is an invalid float" in line], STEP_SECONDS,
                               "the error text over AT-SPI")
         self.assertEqual(error_text[0].split("\t")[2], "en", error_text)
-        # Orca's own log, the second record, holds the same words.
-        log = "\n".join(self.session.debug_speech())
-        for said in ("Close Druckknopf", "Seitenfläche bis Mantelfläche ausgewählt", "Lösung:"):
-            self.assertIn(said, log)
+        self.assert_logged("Close Druckknopf", "Seitenfläche bis Mantelfläche ausgewählt", "Lösung:")
 
         self.key("Return")
         self.hear(r"Berechnen Druckknopf", "OK, back in the window")
         # Closed by a click: a key that ends the program leaves Qt's copy of its release behind,
         # still waiting for the screen reader's answer, which LeakSanitizer would report.
-        close = [line.split("\t") for line in self.probe().splitlines()
+        close = [line.split("\t") for line in self.probe("pyramide").splitlines()
                  if line.startswith("push button\tClose\t")][0]
         x, y, width, height = (int(part) for part in close[3].split(","))
-        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
-                       env=self.session.env, check=True)
-        code = self.program.wait(timeout=STEP_SECONDS)
-        self.program_errors.seek(0)
-        self.assertEqual(code, 0, self.program_errors.read()[-4000:])
+        self.click(x + width // 2, y + height // 2)
+        self.assertEqual(self.program.wait(timeout=STEP_SECONDS), 0, self.program_error_text())
 
 
 if __name__ == "__main__":
