@@ -17,6 +17,13 @@ PROGRAM = None
 
 
 class QtWalk(OrcaWalk):
+    def assert_name_before_value(self, words, name, value):
+        """Nothing of the field is said before its name; the value follows it, selected."""
+        texts = [text for language, text in words]
+        named = next(index for index, text in enumerate(texts) if text.startswith(name + " Text"))
+        self.assertFalse([text for text in texts[:named] if text.startswith(value)], texts)
+        self.assertEqual(texts[named + 1], value + " ausgewählt.", texts)
+
     def test_walk(self):
         self.start([PROGRAM])
         # Start: the window is a frame; the height field is read with its name and its "0".
@@ -26,8 +33,10 @@ class QtWalk(OrcaWalk):
 
         self.type("4")
         self.key("Tab")
+        # The name first, then the value, «ausgewählt» once.
         words = self.hear(r"Grundkante a", "Tab to the edge field")
         words += self.hear(r"^0\b", "the edge field's value")
+        self.assert_name_before_value(words, "Grundkante a", "0")
         self.type("6")
         self.key("Tab")
         self.hear(r"^Berechnen Druckknopf", "Tab to Berechnen")
@@ -69,7 +78,8 @@ class QtWalk(OrcaWalk):
 
         # The error path.
         self.key("Tab")
-        self.hear(r"Höhe h", "Tab round to the height field")
+        words = self.hear(r"^4 ausgewählt", "Tab round to the height field")
+        self.assert_name_before_value(words, "Höhe h", "4")
         self.key("Tab")
         self.hear(r"Grundkante a", "Tab to the edge field again")
         self.type("abc")
