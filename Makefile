@@ -8,9 +8,14 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 # Qt SVG only renders the pictures at build time.
 APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev \
                  libgl-dev fonts-liberation
+# The screen reader walk: Orca with speech-dispatcher (its generic module records the words),
+# a window manager and a session bus, and AT-SPI read from Python.
+SCREEN_READER_DEBS := orca speech-dispatcher speech-dispatcher-espeak-ng openbox dbus-daemon dbus-bin \
+                      at-spi2-core python3-pyatspi
 # The suite on Linux, the plain build's included.
 TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
-                 xvfb xdotool x11-utils xclip imagemagick python3
+                 xvfb xdotool x11-utils xclip imagemagick python3 \
+                 $(SCREEN_READER_DEBS)
 # The sanitizer build and the fuzz targets.
 CLANG_DEBS    := clang-14 libclang-rt-14-dev
 BENCH_DEBS    := libbenchmark-dev libxcb1-dev
@@ -85,7 +90,7 @@ deps-windows:
 deps-web:
 	$(call install_debs,$(WEB_DEBS))
 deps-web-test:
-	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS))
+	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS) $(SCREEN_READER_DEBS))
 deps-package:
 	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(PACKAGE_DEBS))
 # Everything `make test` runs, in one apt-get call.
@@ -162,6 +167,7 @@ web-test: deps-web-test locales
 	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/display_test.py $(WEB_SITE)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/orca/page_walk_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps-test locales

@@ -3,10 +3,13 @@
 #include "qt/tfpyramide.h"
 
 #include "calculation/format_settings.h"
+#include "qt/accessible_factory.h"
+#include "qt/announcement.h"
 #include "qt/application_title.h"
 #include "qt/error_report.h"
 #include "qt/resources.h"
 #include "qt/window_keys.h"
+#include "shell/accessible_texts.h"
 #include "shell/text_contrast.h"
 #include "shell/worked_command.h"
 
@@ -32,12 +35,24 @@ shell::Colour ColourOf(const QColor& colour) {
 
 QColor QColorOf(shell::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetAccessibleText(QWidget* control, const shell::AccessibleText& text) {
+    control->setAccessibleName(FromUtf8(text.name));
+    control->setAccessibleDescription(FromUtf8(text.description));
+}
+
 } // namespace
 
 Tfpyramide::Tfpyramide(QWidget* parent) : QWidget(parent) {
     fpyramide = this;
+    InstallAccessibleFactory();
     LoadResources();
     setupUi(this);
+    NameControls();
+    announcement_ = new Announcement(this);
     // A glyph of rendered sizes, which the layout file cannot hold; the window shows the
     // application's icon.
     BitBtn1->setIcon(DoorGlyph());
@@ -66,6 +81,17 @@ void Tfpyramide::b_berechnenClick() {
     t_ausgabe->SetWorkedSolution(shell::RunWorkedCommand(e_kante->text().toStdString(),
                                                          e_hoehe->text().toStdString(), *t_ausgabe,
                                                          calculation::DefaultFormatSettings));
+    // Reached only when the command succeeded; the focus stays on the button.
+    announcement_->Say(FromUtf8(shell::ComputedAnnouncement(t_ausgabe->Content())));
+}
+
+void Tfpyramide::NameControls() {
+    SetAccessibleText(e_hoehe, shell::kHeightFieldText);
+    SetAccessibleText(e_kante, shell::kEdgeFieldText);
+    SetAccessibleText(b_berechnen, shell::kComputeButtonText);
+    SetAccessibleText(BitBtn1, shell::kCloseButtonText);
+    SetAccessibleText(t_ausgabe, shell::kResultTableText);
+    SetAccessibleText(Image1, shell::kDrawingText);
 }
 
 void Tfpyramide::changeEvent(QEvent* event) {

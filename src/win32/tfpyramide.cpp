@@ -3,6 +3,7 @@
 #include "win32/tfpyramide.h"
 
 #include "calculation/format_settings.h"
+#include "shell/accessible_texts.h"
 #include "shell/worked_command.h"
 #include "win32/accessibility.h"
 #include "win32/close_button.h"
@@ -162,10 +163,13 @@ void Tfpyramide::SizeHeadlineToText() {
 }
 
 void Tfpyramide::DescribeControls() {
-    SetAccessibleText(e_hoehe, L"Höhe h", L"Höhe der Pyramide, von der Spitze bis zur Mitte der Grundfläche");
-    SetAccessibleText(e_kante, L"Grundkante a", L"Länge einer Kante der quadratischen Grundfläche");
-    SetAccessibleText(b_berechnen, L"Berechnen", L"Berechnet aus Grundkante und Höhe die Lösungen in der Tabelle");
-    SetAccessibleText(BitBtn1, L"Schließen", L"Beendet das Programm");
+    const auto describe = [](HWND control, const shell::AccessibleText& text) {
+        SetAccessibleText(control, Widen(text.name), Widen(text.description));
+    };
+    describe(e_hoehe, shell::kHeightFieldText);
+    describe(e_kante, shell::kEdgeFieldText);
+    describe(b_berechnen, shell::kComputeButtonText);
+    describe(BitBtn1, shell::kCloseButtonText);
 }
 
 void Tfpyramide::ForgetDescriptions() {

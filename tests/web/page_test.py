@@ -545,6 +545,36 @@ class TableMenuPage(PageTest):
         self.assertEqual(status.get_attribute("role"), "alert")
         self.assertEqual(status.text, "Der Browser hat das Kopieren nicht erlaubt.")
 
+    def ax_node(self, selector):
+        """The browser's accessibility node of the element `selector` names."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector",
+                                           {"nodeId": document["root"]["nodeId"], "selector": selector})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                           {"nodeId": node["nodeId"], "fetchRelatives": False})
+        return tree["nodes"][0]
+
+    def test_what_a_screen_reader_is_told(self):
+        close = self.ax_node("#BitBtn1")
+        self.assertEqual(close["name"]["value"], "Close")
+        self.assertIn("Schließen", close["description"]["value"])
+        drawing = self.ax_node("#Image1")
+        self.assertEqual((drawing["role"]["value"], drawing["name"]["value"]), ("image", "Zeichnung der Pyramide"))
+        # After a successful Berechnen a polite status says so, the focus staying on the button.
+        self.calculate("6", "4")
+        self.wait_for("return document.getElementById('announcement').textContent !== ''")
+        status = self.ax_node("#announcement")
+        self.assertEqual(status["role"]["value"], "status")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('announcement').textContent"),
+                         "Lösungen berechnet. Grundfläche, 36,00")
+        self.assertEqual(self.active_id(), "b_berechnen")
+        # The error text is English in the German page.
+        self.type_into("e_kante", "abc")
+        self.browser.element("b_berechnen").send_keys(Keys.ENTER)
+        self.wait_dialog_open()
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('error_text').closest('[lang]').lang"), "en")
+
     def test_solution_cells_describe_their_steps(self):
         self.calculate("6", "4")
         cell = self.browser.element("c11")
