@@ -7,6 +7,7 @@
 #include "win32/uia_entry_points.h"
 #include "win32/uia_values.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +43,23 @@ LONG Pixel(double coordinate) {
 }
 
 } // namespace
+
+GridProvider::GridProvider(ResultGrid& grid)
+    : grid_(&grid), thread_(GetWindowThreadProcessId(grid.Handle(), nullptr)) {
+    assert(OnWindowThread());
+}
+
+void GridProvider::Detach() {
+    assert(OnWindowThread());
+    grid_ = nullptr;
+}
+
+ResultGrid* GridProvider::Grid() const {
+    // Every caller was admitted on the window's thread first: the model, the focus and the
+    // window belong to it.
+    assert(OnWindowThread());
+    return grid_;
+}
 
 GridCellProvider* GridProvider::NewCell(CellAddress cell) {
     return new GridCellProvider(*this, cell);
@@ -90,13 +108,13 @@ HRESULT GridProvider::GetPropertyValue(PROPERTYID property, VARIANT* result) {
             break;
         case uia::kNameProperty:
             // The window's text names the table, as it does for clients that read only that.
-            uia::SetText(result, WindowText(grid_->Handle()));
+            uia::SetText(result, WindowText(Grid()->Handle()));
             break;
         case uia::kHelpTextProperty:
             uia::SetText(result, kHelpText);
             break;
         case uia::kHasKeyboardFocusProperty:
-            uia::SetBoolean(result, ::GetFocus() == grid_->Handle());
+            uia::SetBoolean(result, ::GetFocus() == Grid()->Handle());
             break;
         case uia::kIsKeyboardFocusableProperty:
         case uia::kIsEnabledProperty:
@@ -118,7 +136,7 @@ HRESULT GridProvider::get_HostRawElementProvider(IRawElementProviderSimple** res
     // The window's own provider: UI Automation takes the rectangle, the parent and the
     // runtime id from it.
     const auto host = uia::Entries().hostProviderFromHwnd;
-    return host != nullptr ? host(grid_->Handle(), result) : S_OK;
+    return host != nullptr ? host(Grid()->Handle(), result) : S_OK;
 }
 
 HRESULT GridProvider::Navigate(NavigateDirection direction, IRawElementProviderFragment** result) {
@@ -149,9 +167,9 @@ HRESULT GridProvider::GetEmbeddedFragmentRoots(SAFEARRAY** result) {
 }
 
 HRESULT GridProvider::SetFocus() {
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
-    ::SetFocus(grid_->Handle());
+    if (const HRESULT state = Admit(); state != S_OK)
+        return state;
+    ::SetFocus(Grid()->Handle());
     return S_OK;
 }
 
@@ -166,8 +184,8 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
         return state;
     return uia::Guarded([&] {
         POINT point{Pixel(x), Pixel(y)};
-        ScreenToClient(grid_->Handle(), &point);
-        const CellAddress cell = grid_->CellAt(point);
+        ScreenToClient(Grid()->Handle(), &point);
+        const CellAddress cell = Grid()->CellAt(point);
         if (InTable(cell))
             return HandCell(cell, result);
         // On the grid but on no cell: the grid itself.
@@ -178,7 +196,7 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
 HRESULT GridProvider::GetFocus(IRawElementProviderFragment** result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    return uia::Guarded([&] { return HandCell(grid_->Model().Current(), result); });
+    return uia::Guarded([&] { return HandCell(Grid()->Model().Current(), result); });
 }
 
 HRESULT GridProvider::GetItem(int row, int column, IRawElementProviderSimple** result) {
@@ -217,7 +235,7 @@ HRESULT GridProvider::get_RowOrColumnMajor(uia::RowOrColumnMajor* result) {
 HRESULT GridProvider::GetSelection(SAFEARRAY** result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    const shell::CellRange range = grid_->Model().Selection();
+    const shell::CellRange range = Grid()->Model().Selection();
     return CellArray(range.first, range.last, result);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,9 +147,47 @@ HRESULT WINAPI RecordPropertyChange(IRawElementProviderSimple* element, PROPERTY
     return S_OK;
 }
 
+// Runs `work` on a thread of its own in the multithreaded apartment, as UI Automation's worker
+// threads are, while this thread (the window's) goes on dispatching what is sent to it.
+void OnAnotherThread(const std::function<void()>& work) {
+    struct Call {
+        const std::function<void()>& work;
+        static DWORD WINAPI Run(void* parameter) {
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            static_cast<Call*>(parameter)->work();
+            CoUninitialize();
+            return 0;
+        }
+    } call{work};
+    const HANDLE thread = CreateThread(nullptr, 0, Call::Run, &call, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    CloseHandle(thread);
+}
+
+// Whether COM can marshal the provider interfaces between apartments: the system must know
+// their proxies (Wine 8 has none; Windows and Wine 10 do).
+bool ProxiesKnown() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT,
+                      L"Interface\\{D6DD68D1-86FD-4332-8666-9ABEDEA2D24C}\\ProxyStubClsid32", 0, KEY_READ,
+                      &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
 class GridAutomationTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // The window's thread is an STA, as the program's is.
+        ASSERT_HRESULT_SUCCEEDED(OleInitialize(nullptr));
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         ResultGrid::RegisterWindowClass(instance);
         WNDCLASSEXW parentClass{};
@@ -163,7 +202,10 @@ protected:
                             kParentOrigin.y, 600, 400, nullptr, nullptr, instance, nullptr);
     }
 
-    static void TearDownTestSuite() { DestroyWindow(parent_); }
+    static void TearDownTestSuite() {
+        DestroyWindow(parent_);
+        OleUninitialize();
+    }
 
     void SetUp() override {
         ASSERT_NE(parent_, nullptr);
@@ -537,6 +579,121 @@ TEST_F(GridAutomationTest, ProvidersHeldPastTheWindowAnswerNotAvailableAndAreFre
     EXPECT_EQ(grid->Release(), 2u);
     EXPECT_EQ(cell->Release(), 0u);
     EXPECT_EQ(root->Release(), 0u);
+}
+
+TEST_F(GridAutomationTest, ProvidersAskToBeCalledOnTheWindowsThroughCom) {
+    Held<IRawElementProviderSimple> root(Root());
+    Held<IRawElementProviderSimple> cell(Item(root.get(), 2, 1));
+    for (IRawElementProviderSimple* element : {root.get(), cell.get()}) {
+        ProviderOptions options{};
+        ASSERT_HRESULT_SUCCEEDED(element->get_ProviderOptions(&options));
+        EXPECT_EQ(options, ProviderOptions_ServerSideProvider | ProviderOptions_UseComThreading);
+    }
+}
+
+TEST_F(GridAutomationTest, ACallOnAnotherThreadIsRefusedAndLeavesTheTableAsItWas) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    SetFocus(grid_->Handle());
+    Held<IRawElementProviderSimple> cell(Item(root.get(), 4, 1));
+    Held<IRawElementProviderFragment> fragment;
+    cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
+    Held<uia::ISelectionItemProvider> item(
+        Pattern<uia::ISelectionItemProvider>(cell.get(), uia::kSelectionItemPattern));
+    Held<uia::ISelectionProvider> selection(
+        Pattern<uia::ISelectionProvider>(root.get(), uia::kSelectionPattern));
+    ASSERT_NE(item.get(), nullptr);
+    ASSERT_NE(selection.get(), nullptr);
+    const CellAddress current = grid_->Model().Current();
+
+    // The raw pointers, as UI Automation would call them without COM threading.
+    std::vector<HRESULT> answers;
+    bool cleared = true;
+    OnAnotherThread([&] {
+        VARIANT value;
+        answers.push_back(root->GetPropertyValue(uia::kHasKeyboardFocusProperty, &value));
+        cleared = cleared && value.vt == VT_EMPTY;
+        answers.push_back(cell->GetPropertyValue(uia::kNameProperty, &value));
+        cleared = cleared && value.vt == VT_EMPTY;
+        IRawElementProviderFragment* found = nullptr;
+        answers.push_back(fragmentRoot->GetFocus(&found));
+        cleared = cleared && found == nullptr;
+        answers.push_back(fragmentRoot->ElementProviderFromPoint(500, 250, &found));
+        cleared = cleared && found == nullptr;
+        answers.push_back(fragment->Navigate(NavigateDirection_NextSibling, &found));
+        cleared = cleared && found == nullptr;
+        UiaRect rect{1, 1, 1, 1};
+        answers.push_back(fragment->get_BoundingRectangle(&rect));
+        cleared = cleared && rect.width == 0;
+        SAFEARRAY* selected = nullptr;
+        answers.push_back(selection->GetSelection(&selected));
+        cleared = cleared && selected == nullptr;
+        BOOL isSelected = TRUE;
+        answers.push_back(item->get_IsSelected(&isSelected));
+        cleared = cleared && isSelected == FALSE;
+        answers.push_back(item->Select());
+        answers.push_back(item->AddToSelection());
+        answers.push_back(item->RemoveFromSelection());
+        answers.push_back(fragment->SetFocus());
+        // A root that stays the focus's owner: the focus is this thread's to move, not the
+        // caller's.
+        Held<IRawElementProviderFragment> rootFragment;
+        root->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&rootFragment));
+        answers.push_back(rootFragment->SetFocus());
+    });
+    EXPECT_EQ(answers, std::vector<HRESULT>(13, RPC_E_WRONG_THREAD));
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(grid_->Model().Current().row, current.row);
+    EXPECT_EQ(grid_->Model().Current().column, current.column);
+    EXPECT_EQ(grid_->Model().Selection().last.row, current.row);
+    EXPECT_EQ(GetFocus(), grid_->Handle());
+}
+
+TEST_F(GridAutomationTest, ACallMarshalledFromAnotherThreadIsAnsweredOnTheWindowsThread) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    SetFocus(grid_->Handle());
+    ASSERT_EQ(GetFocus(), grid_->Handle());
+    Held<IRawElementProviderSimple> cell(Item(root.get(), 4, 1));
+    Held<uia::ISelectionItemProvider> item(
+        Pattern<uia::ISelectionItemProvider>(cell.get(), uia::kSelectionItemPattern));
+    if (!ProxiesKnown() && GetEnvironmentVariableW(L"PYRAMIDE_NEEDS_PROXIES", nullptr, 0) == 0)
+        GTEST_SKIP() << "this system has no proxies for the UI Automation provider interfaces";
+    IStream* rootStream = nullptr;
+    IStream* itemStream = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(
+        CoMarshalInterThreadInterfaceInStream(IID_IRawElementProviderSimple, root.get(), &rootStream));
+    ASSERT_HRESULT_SUCCEEDED(
+        CoMarshalInterThreadInterfaceInStream(uia::kIidSelectionItemProvider, item.get(), &itemStream));
+
+    // The focus is the window thread's: only there does the grid have it.
+    HRESULT unmarshalled = E_FAIL, focusRead = E_FAIL, selected = E_FAIL;
+    VARIANT focus;
+    VariantInit(&focus);
+    OnAnotherThread([&] {
+        IRawElementProviderSimple* remoteRoot = nullptr;
+        uia::ISelectionItemProvider* remoteItem = nullptr;
+        unmarshalled =
+            CoGetInterfaceAndReleaseStream(rootStream, IID_IRawElementProviderSimple,
+                                           reinterpret_cast<void**>(&remoteRoot));
+        if (SUCCEEDED(unmarshalled))
+            unmarshalled = CoGetInterfaceAndReleaseStream(itemStream, uia::kIidSelectionItemProvider,
+                                                          reinterpret_cast<void**>(&remoteItem));
+        if (FAILED(unmarshalled))
+            return;
+        focusRead = remoteRoot->GetPropertyValue(uia::kHasKeyboardFocusProperty, &focus);
+        selected = remoteItem->Select();
+        remoteItem->Release();
+        remoteRoot->Release();
+    });
+    ASSERT_HRESULT_SUCCEEDED(unmarshalled);
+    EXPECT_HRESULT_SUCCEEDED(focusRead);
+    EXPECT_EQ(focus.vt, VT_BOOL);
+    EXPECT_EQ(focus.boolVal, VARIANT_TRUE);
+    EXPECT_HRESULT_SUCCEEDED(selected);
+    EXPECT_EQ(grid_->Model().Current().row, 4);
 }
 
 TEST_F(GridAutomationTest, OtherObjectRequestsAreLeftToTheSystem) {
