@@ -537,6 +537,35 @@ TEST_F(GridAutomationTest, FocusSelectionAndNameEventsAreRaised) {
     EXPECT_TRUE(raised.empty());
 }
 
+TEST_F(GridAutomationTest, TheTableAndItsCurrentCellHaveTheKeyboardFocusWhileTheTableHasIt) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    const HWND other = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent_, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    Held<IRawElementProviderSimple> current(Item(root.get(), 1, 1));
+    Held<IRawElementProviderSimple> below(Item(root.get(), 2, 1));
+    SetFocus(grid_->Handle());
+    EXPECT_TRUE(BooleanProperty(root.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_TRUE(BooleanProperty(current.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_FALSE(BooleanProperty(below.get(), uia::kHasKeyboardFocusProperty));
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
+    Held<IRawElementProviderFragment> focused;
+    ASSERT_HRESULT_SUCCEEDED(fragmentRoot->GetFocus(&focused));
+    Held<IRawElementProviderSimple> focusedSimple(Simple(focused.get()));
+    EXPECT_EQ(AddressOf(focusedSimple.get()).row, 1);
+
+    // The focus follows the current cell; elsewhere, neither the table nor a cell has it.
+    SendMessageW(grid_->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_FALSE(BooleanProperty(current.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_TRUE(BooleanProperty(below.get(), uia::kHasKeyboardFocusProperty));
+    SetFocus(other);
+    EXPECT_FALSE(BooleanProperty(root.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_FALSE(BooleanProperty(below.get(), uia::kHasKeyboardFocusProperty));
+    DestroyWindow(other);
+}
+
 TEST_F(GridAutomationTest, NoEventsBeforeAClientAsked) {
     RecordEvents();
     SetFocus(grid_->Handle());
