@@ -135,13 +135,9 @@ HRESULT GridCellProvider::GetRuntimeId(SAFEARRAY** result) {
 HRESULT GridCellProvider::get_BoundingRectangle(UiaRect* result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    const ResultGrid* grid = root_.Grid();
-    RECT rect = grid->CellRect(cell_);
-    // Client to screen pixels; the grid never scrolls, so every cell is inside it.
-    MapWindowPoints(grid->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    *result =
-        UiaRect{static_cast<double>(rect.left), static_cast<double>(rect.top),
-                static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)};
+    const RECT rect = root_.PhysicalCellRect(cell_);
+    *result = UiaRect{static_cast<double>(rect.left), static_cast<double>(rect.top),
+                      static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)};
     return S_OK;
 }
 

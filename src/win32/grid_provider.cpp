@@ -5,6 +5,7 @@
 #include "win32/grid_cell_provider.h"
 #include "win32/result_grid.h"
 #include "win32/uia_entry_points.h"
+#include "win32/uia_screen_points.h"
 #include "win32/uia_values.h"
 
 #include <cassert>
@@ -59,6 +60,17 @@ ResultGrid* GridProvider::Grid() const {
     // window belong to it.
     assert(OnWindowThread());
     return grid_;
+}
+
+RECT GridProvider::PhysicalCellRect(CellAddress cell) const {
+    const HWND window = Grid()->Handle();
+    RECT rect = Grid()->CellRect(cell);
+    // Client to screen pixels as the program sees them, then to physical ones; the grid never
+    // scrolls, so every cell is inside it.
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const POINT topLeft = uia::PhysicalFromLogical(window, POINT{rect.left, rect.top});
+    const POINT bottomRight = uia::PhysicalFromLogical(window, POINT{rect.right, rect.bottom});
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 GridCellProvider* GridProvider::NewCell(CellAddress cell) {
@@ -183,11 +195,13 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
     return uia::Guarded([&] {
-        POINT point{Pixel(x), Pixel(y)};
-        ScreenToClient(Grid()->Handle(), &point);
-        const CellAddress cell = Grid()->CellAt(point);
-        if (InTable(cell))
-            return HandCell(cell, result);
+        // The point comes in physical pixels: the cell whose rectangle, as clients are told
+        // it, holds it.
+        const POINT point{Pixel(x), Pixel(y)};
+        for (int row = 0; row < kTableRows; ++row)
+            for (int column = 0; column < kTableColumns; ++column)
+                if (const RECT rect = PhysicalCellRect(CellAddress{column, row}); PtInRect(&rect, point))
+                    return HandCell(CellAddress{column, row}, result);
         // On the grid but on no cell: the grid itself.
         return uia::Hand<IRawElementProviderFragment>(this, result);
     });

@@ -25,6 +25,8 @@ public:
     bool OnWindowThread() const override { return GetCurrentThreadId() == thread_; }
     // A new provider of `cell` with one reference (throws std::bad_alloc).
     GridCellProvider* NewCell(calculation::CellAddress cell);
+    // A cell's rectangle on the screen in physical pixels, as clients take it.
+    RECT PhysicalCellRect(calculation::CellAddress cell) const;
     // The cells of a rectangle, row by row, as a SAFEARRAY for a client.
     HRESULT CellArray(calculation::CellAddress first, calculation::CellAddress last, SAFEARRAY** result);
 

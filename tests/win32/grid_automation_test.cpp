@@ -481,6 +481,63 @@ TEST_F(GridAutomationTest, CellsHaveTheirScreenRectanglesAndAreFoundAtTheirPoint
     }
 }
 
+// The scale this run's Wine prefix was given (its LogPixels), 96 unless the test names another.
+int SystemDpi() {
+    wchar_t text[16] = L"";
+    const DWORD length = GetEnvironmentVariableW(L"PYRAMIDE_TEST_DPI", text, 16);
+    return length > 0 && length < 16 ? _wtoi(text) : 96;
+}
+
+// The grid's client origin in physical screen pixels, read in a DPI-aware context of this
+// thread's, where the window system itself converts.
+POINT PhysicalClientOrigin(HWND window) {
+    using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto set = reinterpret_cast<SetContext>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+    POINT origin{0, 0};
+    if (set == nullptr) {
+        ADD_FAILURE() << "no SetThreadDpiAwarenessContext";
+        return origin;
+    }
+    const DPI_AWARENESS_CONTEXT was = set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    ClientToScreen(window, &origin);
+    set(was);
+    return origin;
+}
+
+TEST_F(GridAutomationTest, RectanglesAndPointsAreInPhysicalPixelsAtTheSystemsScale) {
+    Held<IRawElementProviderSimple> root(Root());
+    const int dpi = SystemDpi();
+    const POINT origin = PhysicalClientOrigin(grid_->Handle());
+    POINT logical{0, 0};
+    ClientToScreen(grid_->Handle(), &logical);
+    // The program declares no DPI awareness: its own view is the logical one.
+    EXPECT_NEAR(origin.x, logical.x * dpi / 96.0, 1.0);
+    EXPECT_NEAR(origin.y, logical.y * dpi / 96.0, 1.0);
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {5, 1}}) {
+        Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
+        Held<IRawElementProviderFragment> fragment;
+        cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+        UiaRect rect{};
+        ASSERT_HRESULT_SUCCEEDED(fragment->get_BoundingRectangle(&rect));
+        // Cells are 110 x 30 logical pixels; a pixel either way for the rounding.
+        EXPECT_NEAR(rect.left, origin.x + 110.0 * column * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.top, origin.y + 30.0 * row * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.width, 110.0 * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.height, 30.0 * dpi / 96, 1.0) << row << "," << column;
+        // Near the cell's far corner, in physical pixels: at any scale but 100 % the same
+        // numbers as logical ones would lie on another cell or off the grid.
+        Held<IRawElementProviderFragment> found;
+        ASSERT_HRESULT_SUCCEEDED(fragmentRoot->ElementProviderFromPoint(rect.left + rect.width - 2,
+                                                                        rect.top + rect.height - 2, &found));
+        Held<IRawElementProviderSimple> foundSimple(Simple(found.get()));
+        EXPECT_EQ(AddressOf(foundSimple.get()).row, row);
+        EXPECT_EQ(AddressOf(foundSimple.get()).column, column);
+    }
+}
+
 TEST_F(GridAutomationTest, FocusSelectionAndNameEventsAreRaised) {
     Held<IRawElementProviderSimple> root(Root());
     RecordEvents();
