@@ -136,8 +136,9 @@ HRESULT GridCellProvider::get_BoundingRectangle(UiaRect* result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
     const RECT rect = root_.PhysicalCellRect(cell_);
-    *result = UiaRect{static_cast<double>(rect.left), static_cast<double>(rect.top),
-                      static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)};
+    *result =
+        UiaRect{static_cast<double>(rect.left), static_cast<double>(rect.top),
+                static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)};
     return S_OK;
 }
 

@@ -492,8 +492,8 @@ int SystemDpi() {
 // thread's, where the window system itself converts.
 POINT PhysicalClientOrigin(HWND window) {
     using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
-    const auto set = reinterpret_cast<SetContext>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+    const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
     POINT origin{0, 0};
     if (set == nullptr) {
         ADD_FAILURE() << "no SetThreadDpiAwarenessContext";
@@ -761,9 +761,8 @@ TEST_F(GridAutomationTest, ACallMarshalledFromAnotherThreadIsAnsweredOnTheWindow
     OnAnotherThread([&] {
         IRawElementProviderSimple* remoteRoot = nullptr;
         uia::ISelectionItemProvider* remoteItem = nullptr;
-        unmarshalled =
-            CoGetInterfaceAndReleaseStream(rootStream, IID_IRawElementProviderSimple,
-                                           reinterpret_cast<void**>(&remoteRoot));
+        unmarshalled = CoGetInterfaceAndReleaseStream(rootStream, IID_IRawElementProviderSimple,
+                                                      reinterpret_cast<void**>(&remoteRoot));
         if (SUCCEEDED(unmarshalled))
             unmarshalled = CoGetInterfaceAndReleaseStream(itemStream, uia::kIidSelectionItemProvider,
                                                           reinterpret_cast<void**>(&remoteItem));

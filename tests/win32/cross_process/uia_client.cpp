@@ -111,7 +111,8 @@ std::string KeyboardFocus(IUIAutomationElement* element) {
     const HRESULT answer = element->GetCurrentPropertyValueEx(UIA_HasKeyboardFocusPropertyId, TRUE, &focus);
     if (FAILED(answer) || focus.vt != VT_BOOL) {
         char text[48];
-        std::snprintf(text, sizeof text, "error %08lx, type %d", static_cast<unsigned long>(answer), focus.vt);
+        std::snprintf(text, sizeof text, "error %08lx, type %d", static_cast<unsigned long>(answer),
+                      focus.vt);
         VariantClear(&focus);
         return text;
     }
@@ -165,7 +166,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE HandleAutomationEvent(IUIAutomationElement* sender, EVENTID event) override {
-        const wchar_t* kind = event == UIA_SelectionItem_ElementSelectedEventId            ? L"selected "
+        const wchar_t* kind = event == UIA_SelectionItem_ElementSelectedEventId           ? L"selected "
                               : event == UIA_SelectionItem_ElementAddedToSelectionEventId ? L"added "
                                                                                           : L"removed ";
         Record(kind + Name(sender));
@@ -240,7 +241,8 @@ void TabTo(HWND window, int control) {
 
 std::wstring FieldText(HWND field) {
     wchar_t text[64] = L"";
-    SendMessageTimeoutW(field, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
+    SendMessageTimeoutW(field, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                        nullptr);
     return text;
 }
 
@@ -273,7 +275,8 @@ int Run() {
         return failures;
     // The window may be found before its controls are made.
     HWND gridWindow = nullptr;
-    while ((gridWindow = GetDlgItem(window, kTable)) == nullptr && std::chrono::steady_clock::now() < deadline)
+    while ((gridWindow = GetDlgItem(window, kTable)) == nullptr &&
+           std::chrono::steady_clock::now() < deadline)
         Sleep(100);
     Check(gridWindow != nullptr, "the table's window is there");
     Ask("activate");
@@ -318,12 +321,12 @@ int Run() {
         if (children.size() == expected.size()) {
             RECT cell{};
             children[11]->get_CurrentBoundingRectangle(&cell);
-            Check(cell.left == client.left + 110 && cell.top == client.top + 150 && cell.right == client.left + 220 &&
-                      cell.bottom == client.top + 180,
+            Check(cell.left == client.left + 110 && cell.top == client.top + 150 &&
+                      cell.right == client.left + 220 && cell.bottom == client.top + 180,
                   "the last cell's rectangle on the screen",
-                  std::to_string(cell.left) + "," + std::to_string(cell.top) + "," + std::to_string(cell.right) +
-                      "," + std::to_string(cell.bottom) + " in a table at " + std::to_string(client.left) + "," +
-                      std::to_string(client.top));
+                  std::to_string(cell.left) + "," + std::to_string(cell.top) + "," +
+                      std::to_string(cell.right) + "," + std::to_string(cell.bottom) + " in a table at " +
+                      std::to_string(client.left) + "," + std::to_string(client.top));
             Held<IUIAutomationTreeWalker> walker;
             Held<IUIAutomationCondition> all;
             automation->CreateTrueCondition(&all);
@@ -334,7 +337,8 @@ int Run() {
             // Wine's CompareElements tells them apart; their name and type do not.
             Check(parent.get() != nullptr && Name(parent.get()) == L"Ergebnistabelle" &&
                       ControlType(parent.get()) == UIA_DataGridControlTypeId,
-                  "a cell's parent is the table", walker.get() == nullptr ? "no walker" : Narrow(Name(parent.get())));
+                  "a cell's parent is the table",
+                  walker.get() == nullptr ? "no walker" : Narrow(Name(parent.get())));
         }
     }
 
@@ -347,14 +351,16 @@ int Run() {
 
     Events events;
     automation->AddFocusChangedEventHandler(nullptr, &events);
-    for (EVENTID event : {UIA_SelectionItem_ElementSelectedEventId, UIA_SelectionItem_ElementAddedToSelectionEventId})
+    for (EVENTID event :
+         {UIA_SelectionItem_ElementSelectedEventId, UIA_SelectionItem_ElementAddedToSelectionEventId})
         automation->AddAutomationEventHandler(event, grid.get(), TreeScope_Subtree, nullptr, &events);
 
     // Focus, read by the program where its window lives.
     events.Mark();
     TabTo(window, kTable);
     const auto came = events.AwaitAll({L"focus 36,00"});
-    Check(!came.empty() && came.back() == L"focus 36,00", "the table's focus names its current cell", Joined(came));
+    Check(!came.empty() && came.back() == L"focus 36,00", "the table's focus names its current cell",
+          Joined(came));
     auto children = Children(automation.get(), grid.get());
     if (children.size() == expected.size()) {
         const auto gridFocus = Until([&] { return KeyboardFocus(grid.get()); }, std::string("TRUE"));
