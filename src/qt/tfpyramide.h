@@ -21,8 +21,14 @@ public:
     // Reads the edge and height fields and writes the solutions into the table.
     void b_berechnenClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ConnectControls();
+    // The theme's colours, with the headline's blue and the selection's colour where they read
+    // and else what the contrast rule picks.
+    void FollowPalette();
 };
 
 // The one main window while it exists.

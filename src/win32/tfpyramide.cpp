@@ -68,7 +68,8 @@ void Tfpyramide::RegisterWindowClass(HINSTANCE instance) {
 
 Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, bool (*mayClose)(), void (*onDestroyed)())
     : mayClose_(mayClose), onDestroyed_(onDestroyed), messageFont_(CreateMessageFont()),
-      headlineFont_(CreateHeadlineFont()), fieldBrush_(CreateSolidBrush(kFieldColour)),
+      headlineFont_(CreateHeadlineFont()), colours_(CurrentWindowColours()),
+      fieldBrush_(CreateSolidBrush(colours_.field)),
       drawing_(static_cast<HBITMAP>(
           LoadImageW(instance, MAKEINTRESOURCEW(IDB_PYRAMID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
       doorGlyph_(
@@ -184,6 +185,14 @@ LRESULT Tfpyramide::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return HeadlineColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return Command(LOWORD(wParam), HIWORD(wParam));
+    case WM_SYSCOLORCHANGE:
+        FollowSystemColours();
+        break;
+    case WM_SETTINGCHANGE:
+        // High Contrast switched on or off; its scheme's colours come with WM_SYSCOLORCHANGE.
+        if (wParam == SPI_SETHIGHCONTRAST || wParam == 0)
+            FollowSystemColours();
+        break;
     case WM_NOTIFY:
         return Notify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_ACTIVATE:
@@ -266,8 +275,8 @@ LRESULT Tfpyramide::FieldColours(HDC dc, HWND control) {
     if (control != e_hoehe && control != e_kante)
         return DefWindowProcW(window_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
-    SetTextColor(dc, kFieldTextColour);
-    SetBkColor(dc, kFieldColour);
+    SetTextColor(dc, colours_.fieldText);
+    SetBkColor(dc, colours_.field);
     return reinterpret_cast<LRESULT>(fieldBrush_.get());
 }
 
@@ -276,9 +285,15 @@ LRESULT Tfpyramide::HeadlineColours(HDC dc, HWND control) {
         return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
     // No background of its own: the window shows through.
-    SetTextColor(dc, kHeadlineColour);
+    SetTextColor(dc, colours_.headline);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+}
+
+void Tfpyramide::FollowSystemColours() {
+    colours_ = CurrentWindowColours();
+    fieldBrush_.reset(CreateSolidBrush(colours_.field));
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 } // namespace win32

@@ -563,6 +563,22 @@ class TableMenuPage(PageTest):
         self.assertEqual(properties["name"]["value"], "48,00")
         self.assertEqual(properties["description"]["value"], "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00")
 
+    def test_given_values_are_written_as_on_the_desktop(self):
+        # The page has its own shortest text of a single; these are the desktop's texts.
+        cases = [
+            ("134217728", "Grundfläche: G = a² = 134217728² ≈ 18.014.398.510.000.000,00"),
+            ("67108872", "Grundfläche: G = a² = 67108872² ≈ 4.503.600.701.000.000,00"),
+            ("1,2621775e-29", "Grundfläche: G = a² = (1,2621775E-29)² = 0,00"),
+            ("16777217", "Grundfläche: G = a² = 16777216² ≈ 281.474.976.700.000,00"),
+            ("1,8e19", "Grundfläche: G = a² = (1,8E+19)² ≈ 3,240000136E+38"),
+        ]
+        for edge, step in cases:
+            self.calculate(edge, "1")
+            self.assertEqual(self.browser.element("c11").get_attribute("title"), step)
+        self.calculate("1,5", "1,9")
+        self.assertEqual(self.browser.element("c15").get_attribute("title"),
+                         "Volumen: V = ⅓ · G · h = ⅓ · 2,25 · 1,9 ≈ 1,42")
+
 
 class EnglishPage(PageTest):
     language = "en-US"
