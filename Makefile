@@ -22,7 +22,8 @@ BENCH_DEBS    := libbenchmark-dev libxcb1-dev
 # The Windows program, its installer and its suites under Wine (the build runs the test
 # discovery under Wine, so Wine is needed to build as well).
 WINDOWS_DEBS  := cmake make googletest g++-mingw-w64-x86-64-posix icoutils librsvg2-bin \
-                 imagemagick msitools wixl wine wine64 openbox xvfb xdotool x11-utils xclip python3
+                 imagemagick msitools wixl wine wine64 openbox xvfb xdotool x11-utils xclip python3 \
+                 debootstrap
 # The page, and its browser suite.
 WEB_DEBS      := cmake make googletest emscripten librsvg2-bin
 BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb
@@ -142,9 +143,15 @@ windows: deps-windows
 	cmake --build --preset windows -j $(JOBS)
 
 # The Windows suites under Wine: the core's and the rules' tests, with a Wine prefix of their
-# own in build/windows, the black-box tests of pyramide.exe in Xvfb, and the installer's.
+# own in build/windows, the black-box tests of pyramide.exe in Xvfb, and the installer's. Then
+# the table read by a UI Automation client in another process, under Wine 10 in a Debian 13
+# system of its own, made once in the build tree (needs root).
+WINE10_ROOT := build/debian13-wine/root
 windows-test: locales windows
 	ctest --preset windows -j $(JOBS)
+	tests/win32/cross_process/wine_system $(WINE10_ROOT)
+	tests/win32/cross_process/run $(WINE10_ROOT) build/windows/src/win32/pyramide.exe \
+	  build/windows/tests/win32/grid_automation_test.exe
 
 # The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
 web: deps-web

@@ -45,6 +45,10 @@ bool GridCellProvider::Available() const {
     return root_.Grid() != nullptr;
 }
 
+bool GridCellProvider::OnWindowThread() const {
+    return root_.OnWindowThread();
+}
+
 HRESULT GridCellProvider::QueryInterface(REFIID iid, void** result) {
     // Headings and labels cannot be selected.
     return Find(iid, result,
@@ -131,10 +135,7 @@ HRESULT GridCellProvider::GetRuntimeId(SAFEARRAY** result) {
 HRESULT GridCellProvider::get_BoundingRectangle(UiaRect* result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    const ResultGrid* grid = root_.Grid();
-    RECT rect = grid->CellRect(cell_);
-    // Client to screen pixels; the grid never scrolls, so every cell is inside it.
-    MapWindowPoints(grid->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = root_.PhysicalCellRect(cell_);
     *result =
         UiaRect{static_cast<double>(rect.left), static_cast<double>(rect.top),
                 static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)};
@@ -146,8 +147,9 @@ HRESULT GridCellProvider::GetEmbeddedFragmentRoots(SAFEARRAY** result) {
 }
 
 HRESULT GridCellProvider::SetFocus() {
-    if (const ResultGrid* grid = root_.Grid())
-        ::SetFocus(grid->Handle());
+    if (const HRESULT state = Admit(); state != S_OK)
+        return state;
+    ::SetFocus(root_.Grid()->Handle());
     // Focusing a solution makes it current, as clicking it does; headings stay as they are.
     return Click(false);
 }
@@ -202,11 +204,10 @@ HRESULT GridCellProvider::GetColumnHeaderItems(SAFEARRAY** result) {
 }
 
 HRESULT GridCellProvider::Click(bool extend) {
-    ResultGrid* grid = root_.Grid();
-    if (grid == nullptr)
-        return uia::kElementNotAvailable;
+    if (const HRESULT state = Admit(); state != S_OK)
+        return state;
     return uia::Guarded([&] {
-        grid->Click(cell_, extend);
+        root_.Grid()->Click(cell_, extend);
         return S_OK;
     });
 }
@@ -221,9 +222,9 @@ HRESULT GridCellProvider::AddToSelection() {
 }
 
 HRESULT GridCellProvider::RemoveFromSelection() {
+    if (const HRESULT state = Admit(); state != S_OK)
+        return state;
     const ResultGrid* grid = root_.Grid();
-    if (grid == nullptr)
-        return uia::kElementNotAvailable;
     // The range is one rectangle around the current cell: no single cell can leave it, but
     // one outside it is already where the caller wants it.
     return grid->Model().IsSelected(cell_) ? uia::kInvalidOperation : S_OK;

@@ -55,6 +55,7 @@ public:
 private:
     ~GridCellProvider() override;
     bool Available() const override;
+    bool OnWindowThread() const override;
     bool IsOrdinary() const;
     // What a property read answers while the grid is there.
     void Property(PROPERTYID property, VARIANT* result) const;

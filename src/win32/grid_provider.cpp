@@ -5,8 +5,10 @@
 #include "win32/grid_cell_provider.h"
 #include "win32/result_grid.h"
 #include "win32/uia_entry_points.h"
+#include "win32/uia_screen_points.h"
 #include "win32/uia_values.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +44,34 @@ LONG Pixel(double coordinate) {
 }
 
 } // namespace
+
+GridProvider::GridProvider(ResultGrid& grid)
+    : grid_(&grid), thread_(GetWindowThreadProcessId(grid.Handle(), nullptr)) {
+    assert(OnWindowThread());
+}
+
+void GridProvider::Detach() {
+    assert(OnWindowThread());
+    grid_ = nullptr;
+}
+
+ResultGrid* GridProvider::Grid() const {
+    // Every caller was admitted on the window's thread first: the model, the focus and the
+    // window belong to it.
+    assert(OnWindowThread());
+    return grid_;
+}
+
+RECT GridProvider::PhysicalCellRect(CellAddress cell) const {
+    const HWND window = Grid()->Handle();
+    RECT rect = Grid()->CellRect(cell);
+    // Client to screen pixels as the program sees them, then to physical ones; the grid never
+    // scrolls, so every cell is inside it.
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const POINT topLeft = uia::PhysicalFromLogical(window, POINT{rect.left, rect.top});
+    const POINT bottomRight = uia::PhysicalFromLogical(window, POINT{rect.right, rect.bottom});
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
 
 GridCellProvider* GridProvider::NewCell(CellAddress cell) {
     return new GridCellProvider(*this, cell);
@@ -90,13 +120,13 @@ HRESULT GridProvider::GetPropertyValue(PROPERTYID property, VARIANT* result) {
             break;
         case uia::kNameProperty:
             // The window's text names the table, as it does for clients that read only that.
-            uia::SetText(result, WindowText(grid_->Handle()));
+            uia::SetText(result, WindowText(Grid()->Handle()));
             break;
         case uia::kHelpTextProperty:
             uia::SetText(result, kHelpText);
             break;
         case uia::kHasKeyboardFocusProperty:
-            uia::SetBoolean(result, ::GetFocus() == grid_->Handle());
+            uia::SetBoolean(result, ::GetFocus() == Grid()->Handle());
             break;
         case uia::kIsKeyboardFocusableProperty:
         case uia::kIsEnabledProperty:
@@ -118,7 +148,7 @@ HRESULT GridProvider::get_HostRawElementProvider(IRawElementProviderSimple** res
     // The window's own provider: UI Automation takes the rectangle, the parent and the
     // runtime id from it.
     const auto host = uia::Entries().hostProviderFromHwnd;
-    return host != nullptr ? host(grid_->Handle(), result) : S_OK;
+    return host != nullptr ? host(Grid()->Handle(), result) : S_OK;
 }
 
 HRESULT GridProvider::Navigate(NavigateDirection direction, IRawElementProviderFragment** result) {
@@ -149,9 +179,9 @@ HRESULT GridProvider::GetEmbeddedFragmentRoots(SAFEARRAY** result) {
 }
 
 HRESULT GridProvider::SetFocus() {
-    if (grid_ == nullptr)
-        return uia::kElementNotAvailable;
-    ::SetFocus(grid_->Handle());
+    if (const HRESULT state = Admit(); state != S_OK)
+        return state;
+    ::SetFocus(Grid()->Handle());
     return S_OK;
 }
 
@@ -165,11 +195,13 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
     return uia::Guarded([&] {
-        POINT point{Pixel(x), Pixel(y)};
-        ScreenToClient(grid_->Handle(), &point);
-        const CellAddress cell = grid_->CellAt(point);
-        if (InTable(cell))
-            return HandCell(cell, result);
+        // The point comes in physical pixels: the cell whose rectangle, as clients are told
+        // it, holds it.
+        const POINT point{Pixel(x), Pixel(y)};
+        for (int row = 0; row < kTableRows; ++row)
+            for (int column = 0; column < kTableColumns; ++column)
+                if (const RECT rect = PhysicalCellRect(CellAddress{column, row}); PtInRect(&rect, point))
+                    return HandCell(CellAddress{column, row}, result);
         // On the grid but on no cell: the grid itself.
         return uia::Hand<IRawElementProviderFragment>(this, result);
     });
@@ -178,7 +210,7 @@ HRESULT GridProvider::ElementProviderFromPoint(double x, double y, IRawElementPr
 HRESULT GridProvider::GetFocus(IRawElementProviderFragment** result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    return uia::Guarded([&] { return HandCell(grid_->Model().Current(), result); });
+    return uia::Guarded([&] { return HandCell(Grid()->Model().Current(), result); });
 }
 
 HRESULT GridProvider::GetItem(int row, int column, IRawElementProviderSimple** result) {
@@ -217,7 +249,7 @@ HRESULT GridProvider::get_RowOrColumnMajor(uia::RowOrColumnMajor* result) {
 HRESULT GridProvider::GetSelection(SAFEARRAY** result) {
     if (const HRESULT state = Start(result); state != S_OK)
         return state;
-    const shell::CellRange range = grid_->Model().Selection();
+    const shell::CellRange range = Grid()->Model().Selection();
     return CellArray(range.first, range.last, result);
 }
 

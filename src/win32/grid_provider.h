@@ -11,18 +11,22 @@ namespace win32 {
 class ResultGrid;
 class GridCellProvider;
 
-// Reads everything from the grid it is attached to; once detached (the window gone) every
-// call answers UIA_E_ELEMENTNOTAVAILABLE. Created with one reference.
+// Reads everything from the grid it is attached to, on the grid's window thread only; once
+// detached (the window gone) every call answers UIA_E_ELEMENTNOTAVAILABLE. Created with one
+// reference.
 class GridProvider final : public uia::ProviderObject<IRawElementProviderFragmentRoot, uia::IGridProvider,
                                                       uia::ITableProvider, uia::ISelectionProvider> {
 public:
-    explicit GridProvider(ResultGrid& grid) : grid_(&grid) {}
+    explicit GridProvider(ResultGrid& grid);
 
-    void Detach() { grid_ = nullptr; }
-    // Null once detached.
-    ResultGrid* Grid() const { return grid_; }
+    void Detach();
+    // Null once detached. On the window's thread only (asserted in debug builds).
+    ResultGrid* Grid() const;
+    bool OnWindowThread() const override { return GetCurrentThreadId() == thread_; }
     // A new provider of `cell` with one reference (throws std::bad_alloc).
     GridCellProvider* NewCell(calculation::CellAddress cell);
+    // A cell's rectangle on the screen in physical pixels, as clients take it.
+    RECT PhysicalCellRect(calculation::CellAddress cell) const;
     // The cells of a rectangle, row by row, as a SAFEARRAY for a client.
     HRESULT CellArray(calculation::CellAddress first, calculation::CellAddress last, SAFEARRAY** result);
 
@@ -68,6 +72,8 @@ private:
     template <class Interface> HRESULT HandCell(calculation::CellAddress cell, Interface** result);
 
     ResultGrid* grid_;
+    // The thread that owns the grid's window.
+    const DWORD thread_;
 };
 
 } // namespace win32

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the result grid's UI Automation providers share: COM reference counting, the
-// interface lookup, and the answer of a provider whose grid is gone.
+// interface lookup, and the answers of a provider called off its window's thread or whose
+// grid is gone.
 #pragma once
 
 #include "win32/uia_declarations.h"
@@ -16,7 +17,9 @@ struct Offer {
 };
 
 // A server-side fragment provider that also implements `Patterns`. Created with one reference
-// and deleted with the last.
+// and deleted with the last. It lives in the window's thread, an STA: UI Automation calls it
+// there through COM, and a caller that reaches it on another thread is refused before it
+// reads the grid.
 template <class... Patterns>
 class ProviderObject : public IRawElementProviderSimple,
                        public IRawElementProviderFragment,
@@ -40,7 +43,10 @@ public:
     HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* result) override {
         if (result == nullptr)
             return E_POINTER;
-        *result = ProviderOptions_ServerSideProvider;
+        // Without COM threading UI Automation calls a server-side provider on threads of its
+        // own, where the grid's model, the focus and the window are not to be touched.
+        *result = static_cast<ProviderOptions>(ProviderOptions_ServerSideProvider |
+                                               ProviderOptions_UseComThreading);
         return S_OK;
     }
 
@@ -58,8 +64,18 @@ public:
 protected:
     virtual ~ProviderObject() = default;
 
-    // Whether the grid is still there to answer from.
+    // Whether the grid is still there to answer from; asked on its window's thread only.
     virtual bool Available() const = 0;
+    // Whether the caller runs on the thread that owns the grid's window.
+    virtual bool OnWindowThread() const = 0;
+
+    // S_OK when a call may go on to the grid, else its answer: RPC_E_WRONG_THREAD off the
+    // window's thread, UIA_E_ELEMENTNOTAVAILABLE once the grid is gone.
+    HRESULT Admit() const {
+        if (!OnWindowThread())
+            return RPC_E_WRONG_THREAD;
+        return Available() ? S_OK : kElementNotAvailable;
+    }
 
     // QueryInterface over IUnknown, the two provider interfaces and `offers`.
     HRESULT Find(REFIID iid, void** result, std::initializer_list<Offer> offers) {
@@ -80,12 +96,12 @@ protected:
     }
 
     // The start of every call with an out parameter: clears it, then S_OK to go on, or the
-    // answer to return (E_POINTER, UIA_E_ELEMENTNOTAVAILABLE).
+    // answer to return (E_POINTER, or Admit's).
     template <class Value> HRESULT Start(Value* result) const {
         if (result == nullptr)
             return E_POINTER;
         *result = Value{};
-        return Available() ? S_OK : kElementNotAvailable;
+        return Admit();
     }
 
     // `value` into `result`, once Start allows.

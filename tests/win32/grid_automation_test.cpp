@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,9 +147,47 @@ HRESULT WINAPI RecordPropertyChange(IRawElementProviderSimple* element, PROPERTY
     return S_OK;
 }
 
+// Runs `work` on a thread of its own in the multithreaded apartment, as UI Automation's worker
+// threads are, while this thread (the window's) goes on dispatching what is sent to it.
+void OnAnotherThread(const std::function<void()>& work) {
+    struct Call {
+        const std::function<void()>& work;
+        static DWORD WINAPI Run(void* parameter) {
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            static_cast<Call*>(parameter)->work();
+            CoUninitialize();
+            return 0;
+        }
+    } call{work};
+    const HANDLE thread = CreateThread(nullptr, 0, Call::Run, &call, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    CloseHandle(thread);
+}
+
+// Whether COM can marshal the provider interfaces between apartments: the system must know
+// their proxies (Wine 8 has none; Windows and Wine 10 do).
+bool ProxiesKnown() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT,
+                      L"Interface\\{D6DD68D1-86FD-4332-8666-9ABEDEA2D24C}\\ProxyStubClsid32", 0, KEY_READ,
+                      &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
 class GridAutomationTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // The window's thread is an STA, as the program's is.
+        ASSERT_HRESULT_SUCCEEDED(OleInitialize(nullptr));
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         ResultGrid::RegisterWindowClass(instance);
         WNDCLASSEXW parentClass{};
@@ -163,7 +202,10 @@ protected:
                             kParentOrigin.y, 600, 400, nullptr, nullptr, instance, nullptr);
     }
 
-    static void TearDownTestSuite() { DestroyWindow(parent_); }
+    static void TearDownTestSuite() {
+        DestroyWindow(parent_);
+        OleUninitialize();
+    }
 
     void SetUp() override {
         ASSERT_NE(parent_, nullptr);
@@ -439,6 +481,63 @@ TEST_F(GridAutomationTest, CellsHaveTheirScreenRectanglesAndAreFoundAtTheirPoint
     }
 }
 
+// The scale this run's Wine prefix was given (its LogPixels), 96 unless the test names another.
+int SystemDpi() {
+    wchar_t text[16] = L"";
+    const DWORD length = GetEnvironmentVariableW(L"PYRAMIDE_TEST_DPI", text, 16);
+    return length > 0 && length < 16 ? _wtoi(text) : 96;
+}
+
+// The grid's client origin in physical screen pixels, read in a DPI-aware context of this
+// thread's, where the window system itself converts.
+POINT PhysicalClientOrigin(HWND window) {
+    using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+    POINT origin{0, 0};
+    if (set == nullptr) {
+        ADD_FAILURE() << "no SetThreadDpiAwarenessContext";
+        return origin;
+    }
+    const DPI_AWARENESS_CONTEXT was = set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    ClientToScreen(window, &origin);
+    set(was);
+    return origin;
+}
+
+TEST_F(GridAutomationTest, RectanglesAndPointsAreInPhysicalPixelsAtTheSystemsScale) {
+    Held<IRawElementProviderSimple> root(Root());
+    const int dpi = SystemDpi();
+    const POINT origin = PhysicalClientOrigin(grid_->Handle());
+    POINT logical{0, 0};
+    ClientToScreen(grid_->Handle(), &logical);
+    // The program declares no DPI awareness: its own view is the logical one.
+    EXPECT_NEAR(origin.x, logical.x * dpi / 96.0, 1.0);
+    EXPECT_NEAR(origin.y, logical.y * dpi / 96.0, 1.0);
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {5, 1}}) {
+        Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
+        Held<IRawElementProviderFragment> fragment;
+        cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+        UiaRect rect{};
+        ASSERT_HRESULT_SUCCEEDED(fragment->get_BoundingRectangle(&rect));
+        // Cells are 110 x 30 logical pixels; a pixel either way for the rounding.
+        EXPECT_NEAR(rect.left, origin.x + 110.0 * column * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.top, origin.y + 30.0 * row * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.width, 110.0 * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.height, 30.0 * dpi / 96, 1.0) << row << "," << column;
+        // Near the cell's far corner, in physical pixels: at any scale but 100 % the same
+        // numbers as logical ones would lie on another cell or off the grid.
+        Held<IRawElementProviderFragment> found;
+        ASSERT_HRESULT_SUCCEEDED(fragmentRoot->ElementProviderFromPoint(rect.left + rect.width - 2,
+                                                                        rect.top + rect.height - 2, &found));
+        Held<IRawElementProviderSimple> foundSimple(Simple(found.get()));
+        EXPECT_EQ(AddressOf(foundSimple.get()).row, row);
+        EXPECT_EQ(AddressOf(foundSimple.get()).column, column);
+    }
+}
+
 TEST_F(GridAutomationTest, FocusSelectionAndNameEventsAreRaised) {
     Held<IRawElementProviderSimple> root(Root());
     RecordEvents();
@@ -495,6 +594,35 @@ TEST_F(GridAutomationTest, FocusSelectionAndNameEventsAreRaised) {
     EXPECT_TRUE(raised.empty());
 }
 
+TEST_F(GridAutomationTest, TheTableAndItsCurrentCellHaveTheKeyboardFocusWhileTheTableHasIt) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    const HWND other = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent_, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    Held<IRawElementProviderSimple> current(Item(root.get(), 1, 1));
+    Held<IRawElementProviderSimple> below(Item(root.get(), 2, 1));
+    SetFocus(grid_->Handle());
+    EXPECT_TRUE(BooleanProperty(root.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_TRUE(BooleanProperty(current.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_FALSE(BooleanProperty(below.get(), uia::kHasKeyboardFocusProperty));
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
+    Held<IRawElementProviderFragment> focused;
+    ASSERT_HRESULT_SUCCEEDED(fragmentRoot->GetFocus(&focused));
+    Held<IRawElementProviderSimple> focusedSimple(Simple(focused.get()));
+    EXPECT_EQ(AddressOf(focusedSimple.get()).row, 1);
+
+    // The focus follows the current cell; elsewhere, neither the table nor a cell has it.
+    SendMessageW(grid_->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_FALSE(BooleanProperty(current.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_TRUE(BooleanProperty(below.get(), uia::kHasKeyboardFocusProperty));
+    SetFocus(other);
+    EXPECT_FALSE(BooleanProperty(root.get(), uia::kHasKeyboardFocusProperty));
+    EXPECT_FALSE(BooleanProperty(below.get(), uia::kHasKeyboardFocusProperty));
+    DestroyWindow(other);
+}
+
 TEST_F(GridAutomationTest, NoEventsBeforeAClientAsked) {
     RecordEvents();
     SetFocus(grid_->Handle());
@@ -537,6 +665,120 @@ TEST_F(GridAutomationTest, ProvidersHeldPastTheWindowAnswerNotAvailableAndAreFre
     EXPECT_EQ(grid->Release(), 2u);
     EXPECT_EQ(cell->Release(), 0u);
     EXPECT_EQ(root->Release(), 0u);
+}
+
+TEST_F(GridAutomationTest, ProvidersAskToBeCalledOnTheWindowsThroughCom) {
+    Held<IRawElementProviderSimple> root(Root());
+    Held<IRawElementProviderSimple> cell(Item(root.get(), 2, 1));
+    for (IRawElementProviderSimple* element : {root.get(), cell.get()}) {
+        ProviderOptions options{};
+        ASSERT_HRESULT_SUCCEEDED(element->get_ProviderOptions(&options));
+        EXPECT_EQ(options, ProviderOptions_ServerSideProvider | ProviderOptions_UseComThreading);
+    }
+}
+
+TEST_F(GridAutomationTest, ACallOnAnotherThreadIsRefusedAndLeavesTheTableAsItWas) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    SetFocus(grid_->Handle());
+    Held<IRawElementProviderSimple> cell(Item(root.get(), 4, 1));
+    Held<IRawElementProviderFragment> fragment;
+    cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+    Held<IRawElementProviderFragmentRoot> fragmentRoot;
+    root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
+    Held<uia::ISelectionItemProvider> item(
+        Pattern<uia::ISelectionItemProvider>(cell.get(), uia::kSelectionItemPattern));
+    Held<uia::ISelectionProvider> selection(
+        Pattern<uia::ISelectionProvider>(root.get(), uia::kSelectionPattern));
+    ASSERT_NE(item.get(), nullptr);
+    ASSERT_NE(selection.get(), nullptr);
+    const CellAddress current = grid_->Model().Current();
+
+    // The raw pointers, as UI Automation would call them without COM threading.
+    std::vector<HRESULT> answers;
+    bool cleared = true;
+    OnAnotherThread([&] {
+        VARIANT value;
+        answers.push_back(root->GetPropertyValue(uia::kHasKeyboardFocusProperty, &value));
+        cleared = cleared && value.vt == VT_EMPTY;
+        answers.push_back(cell->GetPropertyValue(uia::kNameProperty, &value));
+        cleared = cleared && value.vt == VT_EMPTY;
+        IRawElementProviderFragment* found = nullptr;
+        answers.push_back(fragmentRoot->GetFocus(&found));
+        cleared = cleared && found == nullptr;
+        answers.push_back(fragmentRoot->ElementProviderFromPoint(500, 250, &found));
+        cleared = cleared && found == nullptr;
+        answers.push_back(fragment->Navigate(NavigateDirection_NextSibling, &found));
+        cleared = cleared && found == nullptr;
+        UiaRect rect{1, 1, 1, 1};
+        answers.push_back(fragment->get_BoundingRectangle(&rect));
+        cleared = cleared && rect.width == 0;
+        SAFEARRAY* selected = nullptr;
+        answers.push_back(selection->GetSelection(&selected));
+        cleared = cleared && selected == nullptr;
+        BOOL isSelected = TRUE;
+        answers.push_back(item->get_IsSelected(&isSelected));
+        cleared = cleared && isSelected == FALSE;
+        answers.push_back(item->Select());
+        answers.push_back(item->AddToSelection());
+        answers.push_back(item->RemoveFromSelection());
+        answers.push_back(fragment->SetFocus());
+        // A root that stays the focus's owner: the focus is this thread's to move, not the
+        // caller's.
+        Held<IRawElementProviderFragment> rootFragment;
+        root->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&rootFragment));
+        answers.push_back(rootFragment->SetFocus());
+    });
+    EXPECT_EQ(answers, std::vector<HRESULT>(13, RPC_E_WRONG_THREAD));
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(grid_->Model().Current().row, current.row);
+    EXPECT_EQ(grid_->Model().Current().column, current.column);
+    EXPECT_EQ(grid_->Model().Selection().last.row, current.row);
+    EXPECT_EQ(GetFocus(), grid_->Handle());
+}
+
+TEST_F(GridAutomationTest, ACallMarshalledFromAnotherThreadIsAnsweredOnTheWindowsThread) {
+    Held<IRawElementProviderSimple> root(Root());
+    Compute();
+    SetFocus(grid_->Handle());
+    ASSERT_EQ(GetFocus(), grid_->Handle());
+    Held<IRawElementProviderSimple> cell(Item(root.get(), 4, 1));
+    Held<uia::ISelectionItemProvider> item(
+        Pattern<uia::ISelectionItemProvider>(cell.get(), uia::kSelectionItemPattern));
+    if (!ProxiesKnown() && GetEnvironmentVariableW(L"PYRAMIDE_NEEDS_PROXIES", nullptr, 0) == 0)
+        GTEST_SKIP() << "this system has no proxies for the UI Automation provider interfaces";
+    IStream* rootStream = nullptr;
+    IStream* itemStream = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(
+        CoMarshalInterThreadInterfaceInStream(IID_IRawElementProviderSimple, root.get(), &rootStream));
+    ASSERT_HRESULT_SUCCEEDED(
+        CoMarshalInterThreadInterfaceInStream(uia::kIidSelectionItemProvider, item.get(), &itemStream));
+
+    // The focus is the window thread's: only there does the grid have it.
+    HRESULT unmarshalled = E_FAIL, focusRead = E_FAIL, selected = E_FAIL;
+    VARIANT focus;
+    VariantInit(&focus);
+    OnAnotherThread([&] {
+        IRawElementProviderSimple* remoteRoot = nullptr;
+        uia::ISelectionItemProvider* remoteItem = nullptr;
+        unmarshalled = CoGetInterfaceAndReleaseStream(rootStream, IID_IRawElementProviderSimple,
+                                                      reinterpret_cast<void**>(&remoteRoot));
+        if (SUCCEEDED(unmarshalled))
+            unmarshalled = CoGetInterfaceAndReleaseStream(itemStream, uia::kIidSelectionItemProvider,
+                                                          reinterpret_cast<void**>(&remoteItem));
+        if (FAILED(unmarshalled))
+            return;
+        focusRead = remoteRoot->GetPropertyValue(uia::kHasKeyboardFocusProperty, &focus);
+        selected = remoteItem->Select();
+        remoteItem->Release();
+        remoteRoot->Release();
+    });
+    ASSERT_HRESULT_SUCCEEDED(unmarshalled);
+    EXPECT_HRESULT_SUCCEEDED(focusRead);
+    EXPECT_EQ(focus.vt, VT_BOOL);
+    EXPECT_EQ(focus.boolVal, VARIANT_TRUE);
+    EXPECT_HRESULT_SUCCEEDED(selected);
+    EXPECT_EQ(grid_->Model().Current().row, 4);
 }
 
 TEST_F(GridAutomationTest, OtherObjectRequestsAreLeftToTheSystem) {
