@@ -1,0 +1,13 @@
+# Runs number_text_vectors (under EMULATOR, a list) and compares its file with REFERENCE.
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${OUTPUT} ${SEEDS} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "number_text_vectors failed: ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${REFERENCE} ${OUTPUT} RESULT_VARIABLE different)
+if(different)
+  execute_process(COMMAND diff ${REFERENCE} ${OUTPUT} COMMAND head -20)
+  message(FATAL_ERROR "The texts differ from x86-64's (${REFERENCE} against ${OUTPUT})")
+endif()
+file(STRINGS ${OUTPUT} lines)
+list(LENGTH lines count)
+message(STATUS "${count} lines, the same bytes as ${REFERENCE}")
