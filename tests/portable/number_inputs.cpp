@@ -34,7 +34,7 @@ std::uint64_t SweepCount(std::uint32_t sample) { return sweep::SweepRange(sample
 std::vector<double> SweepValues(std::uint32_t sample, std::uint64_t begin, std::uint64_t end) {
     const sweep::SweepRange range(sample);
     std::vector<double> values;
-    values.reserve(end - begin);
+    values.reserve(static_cast<std::size_t>(end - begin));
     for (std::uint64_t i = begin; i < end; ++i) {
         const auto value = std::bit_cast<float>(range.Pattern(i));
         if (std::isfinite(value))
