@@ -8,9 +8,14 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 # Qt SVG only renders the pictures at build time.
 APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev \
                  libgl-dev fonts-liberation
+# The screen reader walk: Orca with speech-dispatcher (its generic module records the words),
+# a window manager and a session bus, and AT-SPI read from Python.
+SCREEN_READER_DEBS := orca speech-dispatcher speech-dispatcher-espeak-ng openbox dbus-daemon dbus-bin \
+                      at-spi2-core python3-pyatspi
 # The suite on Linux, the plain build's included.
 TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
-                 xvfb xdotool x11-utils xclip imagemagick python3
+                 xvfb xdotool x11-utils xclip imagemagick python3 \
+                 $(SCREEN_READER_DEBS)
 # The sanitizer build and the fuzz targets.
 CLANG_DEBS    := clang-14 libclang-rt-14-dev
 BENCH_DEBS    := libbenchmark-dev libxcb1-dev
@@ -37,7 +42,7 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
 # Seconds each fuzz target runs in `make fuzz` (and so in `make test`).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz
+FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz worked_solution_fuzz
 
 # The plain build: no preset, GCC, Release, with the flags Debian's packaging adds, as a
 # packager would build it; it is also what `make package` packs.
@@ -92,7 +97,7 @@ deps-windows:
 deps-web:
 	$(call install_debs,$(WEB_DEBS))
 deps-web-test:
-	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS))
+	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS) $(SCREEN_READER_DEBS))
 deps-package:
 	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(PACKAGE_DEBS))
 # The foreign architectures first (as root), so that apt-get knows the :arm64 and :armhf packages.
@@ -187,14 +192,17 @@ web-run: web
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium
-# (at desktop size, then on emulated phones and tablets by touch) and in WebKitGTK under Xvfb.
+# (at desktop size, then on emulated phones and tablets by touch, then under forced colours and
+# a user's text spacing) and in WebKitGTK under Xvfb.
 web-test: deps-web-test locales
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/web/display_test.py $(WEB_SITE)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
+	$(SYSTEM_PYTHON) tests/orca/page_walk_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps-test locales
@@ -215,11 +223,16 @@ fuzz: deps-clang
 	  grep -E '^(Done|stat::number_of_executed_units)' build/fuzz/$$t.log; \
 	done
 
-# FloatToStrF over all 2^32 single-precision patterns (long; not part of `make test`).
+# FloatToStrF and the page's shortest text over all 2^32 single-precision patterns, and 10^6
+# random pyramids through the worked solution against its exact check (long; not part of
+# `make test`, which runs a sample of each).
+SWEEP_PAIRS ?= 1000000
 sweep: deps-test
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep
+	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep shortest_text_sweep worked_solution_sweep
 	./build/default/tests/sweep/float_to_str_sweep
+	./build/default/tests/sweep/shortest_text_sweep
+	./build/default/tests/sweep/worked_solution_sweep --pairs $(SWEEP_PAIRS)
 
 # Benchmarks against the C library and a bare Qt window; prints the table for bench/RESULTS.md.
 bench: deps-bench locales

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# Writes the seed corpus of both fuzz targets from the cases of the core's test tables.
+# Writes the seed corpus of the fuzz targets from the cases of the test tables.
 # Run from anywhere; it replaces fuzz/corpus/. The input layouts are those of the targets.
 import pathlib
 import shutil
@@ -33,6 +33,13 @@ DOUBLES = [0.125, 0.375, 0.625, 0.875, 10.375, 12345.625, 2.0049999999999999, 2.
            9.9999999995e35, 9.999999994e35, 1e77, 1.7976931348623157e308, 1e-300, 0.004999, 0.005,
            -0.0, -0.004, -0.005, -1234.5, -123456.0, -0.375, 5e-324]
 
+# worked_solution_fuzz: a header byte (decimal index in ",", ".", "'", U+066B | thousands
+# index << 2 into kSeparators), the edge text's length, the edge text, the height text.
+PYRAMIDS = [("6", "4"), ("2,5", "1"), ("1", "1"), ("-3", "4"), ("0", "5"), ("1,5", "1,9"), ("2", "0,225"),
+            ("1992,35", "0"), ("13,5", "44,5"), ("6", "5,625"), ("0,75", "0,5"), ("4097", "1"),
+            ("134217728", "1"), ("1,2621775e-29", "1"), ("1e-45", "1e-45"), ("1,0000001", "2"),
+            ("1,8e19", "3,4e38"), ("18446742974197923840", "3,4028234e38"), ("abc", "1"), ("1e20", "1")]
+
 
 def write(folder, name, data):
     (CORPUS / folder).mkdir(parents=True, exist_ok=True)
@@ -48,6 +55,11 @@ def main():
         write("float_to_str", f"singles-{setting}", bytes([header]) + b"".join(struct.pack("<f", v) for v in SINGLES))
         write("float_to_str", f"doubles-{setting}",
               bytes([header | 0x80]) + b"".join(struct.pack("<d", v) for v in DOUBLES))
+        for i, (edge, height) in enumerate(PYRAMIDS):
+            local = "," if header & 3 == 0 else "."
+            edge_text = edge.replace(",", local).encode("utf-8")
+            write("worked_solution", f"{i:02d}-{setting}",
+                  bytes([header & 0x7F, len(edge_text)]) + edge_text + height.replace(",", local).encode("utf-8"))
         for i, v in enumerate(SINGLES):
             write("float_to_str", f"single-{i:02d}-{setting}", bytes([header]) + struct.pack("<f", v))
 

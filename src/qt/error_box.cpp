@@ -2,6 +2,7 @@
 // The error box.
 #include "qt/error_box.h"
 
+#include "qt/accessible_factory.h"
 #include "qt/error_box_style.h"
 #include "shell/error_text.h"
 
@@ -15,6 +16,7 @@
 namespace qt {
 
 ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* parent) : QMessageBox(parent) {
+    InstallAccessibleFactory();
     const std::string utf8 = message.toStdString();
     fullText_ = QString::fromStdString(shell::ErrorBoxText(utf8));
     setWindowTitle(caption);

@@ -4,6 +4,7 @@
 
 #include "qt/key_chord.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -43,7 +44,14 @@ void FieldEdit::TakeFocusAtStart() {
 
 void FieldEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (selection_.FocusGained(CauseOf(event->reason())))
+    if (!selection_.FocusGained(CauseOf(event->reason())))
+        return;
+    // Qt tells a screen reader of the focus after this event; a selection told before it would
+    // be read before the field's name. With a reader listening, the text is selected once that
+    // has gone out.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, [this] { if (hasFocus()) selectAll(); }, Qt::QueuedConnection);
+    else
         selectAll();
 }
 

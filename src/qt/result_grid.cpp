@@ -6,6 +6,7 @@
 #include "qt/result_cell_delegate.h"
 #include "qt/table_menu.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -75,6 +76,52 @@ QString ResultGrid::Cell(calculation::CellAddress cell) const {
 
 bool ResultGrid::IsOrdinaryCell(const QModelIndex& index) const {
     return index.isValid() && shell::ResultGridModel::IsOrdinaryCell({index.column(), index.row()});
+}
+
+void ResultGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // Qt tells a screen reader only that the table took the focus; the current cell is told
+    // once that has gone out.
+    QMetaObject::invokeMethod(this, &ResultGrid::AnnounceCurrentCell, Qt::QueuedConnection);
+}
+
+void ResultGrid::AnnounceCurrentCell() {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    const calculation::CellAddress current = model_.Current();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(AccessibleIndex(model()->index(current.row, current.column)));
+    QAccessible::updateAccessibility(&focus);
+}
+
+int ResultGrid::AccessibleIndex(const QModelIndex& index) const {
+    return index.row() * columnCount() + index.column();
+}
+
+// QTableView's own events number the cells as if its hidden headers were there; these number
+// them as the table's accessible interface does (AccessibleGrid).
+void ResultGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(AccessibleIndex(current));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void ResultGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive())
+        return;
+    for (const auto& [indexes, change] :
+         {std::pair{deselected.indexes(), QAccessible::SelectionRemove},
+          std::pair{selected.indexes(), QAccessible::SelectionAdd}}) {
+        for (const QModelIndex& index : indexes) {
+            QAccessibleEvent event(this, change);
+            event.setChild(AccessibleIndex(index));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void ResultGrid::keyPressEvent(QKeyEvent* event) {

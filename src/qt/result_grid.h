@@ -32,8 +32,14 @@ public:
 
     QString Cell(calculation::CellAddress cell) const;
     bool IsOrdinaryCell(const QModelIndex& index) const;
+    const calculation::ResultTable& Content() const { return content_; }
+    calculation::CellAddress CurrentCell() const { return model_.Current(); }
+    shell::CellRange Selection() const { return model_.Selection(); }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -48,6 +54,8 @@ private:
     calculation::CellAddress CellUnder(QPoint position) const;
     QTableWidgetItem* ItemAt(calculation::CellAddress cell);
     void OpenMenuAtCurrentCell();
+    void AnnounceCurrentCell();
+    int AccessibleIndex(const QModelIndex& index) const;
 
     calculation::ResultTable content_;
     shell::ResultGridModel model_;

@@ -8,6 +8,8 @@
 
 namespace qt {
 
+class Announcement;
+
 // The program's only window. Its controls come from its layout file; creating it runs
 // FormCreate before it is first shown.
 class Tfpyramide : public QWidget, private Ui::Tfpyramide {
@@ -21,8 +23,17 @@ public:
     // Reads the edge and height fields and writes the solutions into the table.
     void b_berechnenClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void NameControls();
     void ConnectControls();
+    // The theme's colours, with the headline's blue and the selection's colour where they read
+    // and else what the contrast rule picks.
+    void FollowPalette();
+
+    Announcement* announcement_ = nullptr;
 };
 
 // The one main window while it exists.

@@ -4,9 +4,15 @@
 
 #include "calculation/measure_text.h"
 #include "calculation/number_text.h"
+#include "calculation/measure.h"
 #include "calculation/result_table.h"
+#include "calculation/shortest_float_text.h"
+#include "shell/exact_decimal.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -14,52 +20,67 @@ namespace {
 using calculation::Measure;
 using calculation::TFormatSettings;
 
-// A number as it is put into a formula: its text, whether the text is rounded from the value
-// computed with, and the value the text itself stands for.
+// A number as it is put into a formula: its text, the value that text stands for, read
+// exactly as written, and whether the text is rounded from the value computed with.
 struct Number {
     std::string text;
+    ExactDecimal exact;
     bool rounded = false;
-    double shown = 0;
 };
 
-const TFormatSettings& Plain() {
-    static const TFormatSettings plain{".", std::string(1, '\0')};
-    return plain;
+Number Read(std::string text, const TFormatSettings& settings, double computed) {
+    std::optional<ExactDecimal> exact = ReadExactDecimal(text, settings);
+    if (!exact)
+        return {std::move(text), {}, true};
+    const bool rounded = !IsExactly(*exact, computed);
+    return {std::move(text), std::move(*exact), rounded};
 }
 
 Number Shown(double value, const TFormatSettings& settings) {
-    const double shown = calculation::StrToFloat(calculation::SolutionText(value, Plain()), Plain());
-    return {calculation::SolutionText(value, settings), shown != value, shown};
+    return Read(calculation::SolutionText(value, settings), settings, value);
 }
 
-// A length as given, by its size: the formulas work with the size of a negative length.
+// A length as given, by its size: the formulas work with the size of a negative length. Its
+// text stands for the single it reads back as, so it counts as not rounded.
 Number Length(Measure value, const TFormatSettings& settings) {
     const Measure size = std::fabs(value);
-    return {calculation::ShortestMeasureText(size, settings), false,
-            calculation::StrToFloat(calculation::ShortestMeasureText(size, Plain()), Plain())};
+    Number length = Read(calculation::ShortestMeasureText(size, settings), settings, size);
+    length.rounded = false;
+    return length;
 }
 
-// Half a length; halving a single is exact unless it falls among the denormals, and then the
-// halving is written out.
+// An exact decimal in the form a shortest text of its digits takes, with "." and "e".
+std::string PlainText(const ExactDecimal& number) {
+    if (number.digits.IsZero())
+        return "0";
+    std::string digits = number.digits.ToDigits();
+    const int first = number.exponent + static_cast<int>(digits.size()) - 1;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return calculation::PlainDecimalText(digits, first);
+}
+
+// Half a length. Where the exact half of the length as shown reads back as the half the
+// formulas computed with, that is shown ("0,50000005" for "1,0000001", not the half's own
+// shortest text "0,50000006"). Halving a single is exact unless it falls among the
+// denormals; there the halving is written out.
 Number HalfLength(Measure value, const TFormatSettings& settings) {
     const Measure size = std::fabs(value);
     const Measure half = size / 2;
-    if (static_cast<double>(half) * 2 == static_cast<double>(size))
-        return Length(half, settings);
     const Number whole = Length(size, settings);
-    return {"(" + whole.text + "/2)", false, whole.shown / 2};
-}
-
-// Whether the numbers as shown give the result as shown. Where they do not, "=" would be false:
-// the base area is rounded to a single, and the shortest text of a large given value is only
-// near the single it stands for, which shows among the ten digits of a result.
-bool Reproduces(double fromShown, const Number& result, const TFormatSettings& settings) {
-    return calculation::SolutionText(fromShown, settings) == result.text;
+    const ExactDecimal exactHalf = Half(whole.exact);
+    if (static_cast<double>(half) * 2 != static_cast<double>(size))
+        return {"(" + whole.text + "/2)", exactHalf, false};
+    static const TFormatSettings plain{".", std::string(1, '\0')};
+    const std::string text = PlainText(exactHalf);
+    if (calculation::NarrowToMeasure(calculation::StrToFloat(text, plain)) == half)
+        return {calculation::MeasureTextFromPlain(text, settings), exactHalf, false};
+    return Length(half, settings);
 }
 
 std::string Squared(const Number& number) {
-    // "1E+20²" would square only the exponent.
-    if (number.text.find('E') != std::string::npos)
+    // "1E+20²" would square only the exponent; a bracket needs no second one.
+    if (number.text.find('E') != std::string::npos && number.text.front() != '(')
         return "(" + number.text + ")²";
     return number.text + "²";
 }
@@ -71,14 +92,19 @@ std::string Given(const char* name, Measure value, const TFormatSettings& settin
     return std::string(name) + " = " + size;
 }
 
-// "Name: formula = numbers = result", with "≈" where a number put in was rounded.
-std::string Step(const char* name, const char* formula, const std::string& numbers, bool rounded,
+// "Name: formula = numbers = result", with "≈" where the result is not exactly what the
+// numbers shown give.
+std::string Step(const char* name, const char* formula, const std::string& numbers, bool approximate,
                  const std::string& result) {
-    return std::string(name) + ": " + formula + " = " + numbers + (rounded ? " ≈ " : " = ") + result;
+    return std::string(name) + ": " + formula + " = " + numbers + (approximate ? " ≈ " : " = ") + result;
 }
 
 } // namespace
 
+// A step says "=" only where no rounded number went in and the numbers as shown, computed
+// exactly and rounded half up to the decimals of the result, give the result as shown: the
+// check a teacher makes by hand. Binary doubles cannot decide that, since a decimal half
+// (1,425) is never exact in them.
 WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TFormatSettings& settings) {
     const Number a = Length(v.KANTE, settings);
     const Number h = Length(v.HOEHE, settings);
@@ -89,22 +115,24 @@ WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TForma
     const Number O = Shown(v.surfaceArea, settings);
     const Number V = Shown(v.volume, settings);
     const Number halfA = HalfLength(v.KANTE, settings);
-    // "≈" where a number put in was rounded, or where the numbers shown do not give the result.
-    const auto approximate = [&settings](bool rounded, double fromShown, const Number& result) {
-        return rounded || !Reproduces(fromShown, result, settings);
+    const auto gives = [](const ExactDecimal& exact, std::uint32_t divisor, const Number& result) {
+        return RoundsHalfUpTo(exact, divisor, result.exact);
     };
+    const bool baseArea = gives(a.exact * a.exact, 1, G);
+    const bool slantHeight = RootRoundsHalfUpTo(h.exact * h.exact + halfA.exact * halfA.exact, ha.exact);
+    const bool faceArea = !ha.rounded && gives(a.exact * ha.exact, 2, S);
+    const bool lateralArea = !S.rounded && gives(Times(S.exact, 4), 1, M);
+    const bool surfaceArea = !G.rounded && !M.rounded && gives(G.exact + M.exact, 1, O);
+    const bool volume = !G.rounded && gives(G.exact * h.exact, 3, V);
     lines_ = {
         "Gegeben: " + Given("a", v.KANTE, settings) + "; " + Given("h", v.HOEHE, settings),
-        Step("Grundfläche", "G = a²", Squared(a), approximate(false, a.shown * a.shown, G), G.text),
-        Step("Seitenhöhe", "hₐ = √(h² + (a/2)²)", "√(" + Squared(h) + " + " + Squared(halfA) + ")",
-             approximate(false, std::sqrt(h.shown * h.shown + halfA.shown * halfA.shown), ha), ha.text),
-        Step("Seitenfläche", "S = ½ · a · hₐ", "½ · " + a.text + " · " + ha.text,
-             approximate(ha.rounded, 0.5 * a.shown * ha.shown, S), S.text),
-        Step("Mantelfläche", "M = 4 · S", "4 · " + S.text, approximate(S.rounded, 4 * S.shown, M), M.text),
-        Step("Oberfläche", "O = G + M", G.text + " + " + M.text,
-             approximate(G.rounded || M.rounded, G.shown + M.shown, O), O.text),
-        Step("Volumen", "V = ⅓ · G · h", "⅓ · " + G.text + " · " + h.text,
-             approximate(G.rounded, G.shown * h.shown / 3, V), V.text),
+        Step("Grundfläche", "G = a²", Squared(a), !baseArea, G.text),
+        Step("Seitenhöhe", "hₐ = √(h² + (a/2)²)", "√(" + Squared(h) + " + " + Squared(halfA) + ")", !slantHeight,
+             ha.text),
+        Step("Seitenfläche", "S = ½ · a · hₐ", "½ · " + a.text + " · " + ha.text, !faceArea, S.text),
+        Step("Mantelfläche", "M = 4 · S", "4 · " + S.text, !lateralArea, M.text),
+        Step("Oberfläche", "O = G + M", G.text + " + " + M.text, !surfaceArea, O.text),
+        Step("Volumen", "V = ⅓ · G · h", "⅓ · " + G.text + " · " + h.text, !volume, V.text),
     };
 }
 

@@ -15,7 +15,10 @@ namespace shell {
 // the formula with its numbers, and the result. Given values are the Measures the command
 // computed with, in their shortest form; a negative one is named with its length, which the
 // formulas use. Every other number is the table's text for it, so the steps and the table
-// agree; a step whose numbers were rounded before they went in says "≈" before its result.
+// agree. A step says "=" before its result only where no rounded number went in and its
+// numbers as shown, computed exactly and rounded half up to the result's last digit, give the
+// result as shown; otherwise "≈". Half the edge is the exact half of the edge as shown where
+// that reads back as the half computed with.
 class WorkedSolution {
 public:
     WorkedSolution(const calculation::PyramidValues& values, const calculation::TFormatSettings& settings);

@@ -122,6 +122,8 @@ var PyramidePage = (() => {
       element.classList.toggle('selected', inRange && !current);
       element.setAttribute('aria-selected', String(inRange));
     }
+    // The focus stays on the grid; a screen reader reads the current cell as focused.
+    byId('t_ausgabe').setAttribute('aria-activedescendant', `c${column}${row}`);
   }
 
   // --- the error dialog and the end ---
@@ -142,6 +144,13 @@ var PyramidePage = (() => {
     });
     dialog.showModal();
     byId('error_ok').focus();
+  }
+
+  // A status region is read when its text changes: emptied first, the same words are read again.
+  function announce(text) {
+    const region = byId('announcement');
+    region.textContent = '';
+    requestAnimationFrame(() => { region.textContent = text; });
   }
 
   function showEnded() {
@@ -639,6 +648,6 @@ var PyramidePage = (() => {
     Module.onRuntimeInitialized = begin;
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
-          showErrorDialog, showEnded, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
+          showErrorDialog, showEnded, announce, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
           canCall, keyOf, modifiersOf, showConfirmation};
 })();

@@ -29,6 +29,9 @@ EM_JS(void, pyramide_show_error_dialog, (const char* caption, std::size_t captio
     PyramidePage.showErrorDialog(PyramidePage.textAt(caption, captionSize), PyramidePage.textAt(text, textSize));
 });
 EM_JS(void, pyramide_show_ended, (), { PyramidePage.showEnded(); });
+EM_JS(void, pyramide_announce, (const char* text, std::size_t size), {
+    PyramidePage.announce(PyramidePage.textAt(text, size));
+});
 EM_JS(void, pyramide_save_focus, (), { PyramidePage.saveFocus(); });
 EM_JS(void, pyramide_restore_focus, (), { PyramidePage.restoreFocus(); });
 EM_JS(void, pyramide_release_pointer_capture, (), { PyramidePage.releasePointerCapture(); });
@@ -70,6 +73,7 @@ void ShowErrorDialog(std::string_view caption, std::string_view text) {
 }
 
 void ShowEnded() { pyramide_show_ended(); }
+void Announce(std::string_view text) { pyramide_announce(text.data(), text.size()); }
 void SaveFocus() { pyramide_save_focus(); }
 void RestoreFocus() { pyramide_restore_focus(); }
 void ReleasePointerCapture() { pyramide_release_pointer_capture(); }

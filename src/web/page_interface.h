@@ -23,6 +23,9 @@ void ShowErrorDialog(std::string_view caption, std::string_view text);
 // Replaces the calculator by the notice that it has ended, closing a dialog that is up.
 void ShowEnded();
 
+// Tells a screen reader `text` politely (a status region), the focus staying where it is.
+void Announce(std::string_view text);
+
 void SaveFocus();
 void RestoreFocus();
 void ReleasePointerCapture();

@@ -2,6 +2,7 @@
 // The calculator behind the page.
 #include "web/pyramide_page.h"
 
+#include "shell/accessible_texts.h"
 #include "shell/error_text.h"
 #include "shell/table_menu.h"
 #include "shell/utf8_character.h"
@@ -37,6 +38,8 @@ void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view 
     Guarded([&] {
         worked_ =
             shell::RunWorkedCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
+        // Reached only when the command succeeded.
+        Announce(shell::ComputedAnnouncement(t_ausgabe_.Table()));
     });
 }
 
@@ -95,9 +98,17 @@ void PyramidePage::ChooseTableMenuItem(int index) const {
         CopyFromTableMenu(shell::TableMenuCopyText(item.command, state));
 }
 
-void PyramidePage::DrawGrid() const {
+void PyramidePage::DrawGrid() {
     const shell::CellRange range = model_.Selection();
     DrawGridState(model_.Current(), range.first, range.last);
+    // A screen reader reads the current cell; a range over several cells is told beside it.
+    const auto same = [](calculation::CellAddress a, calculation::CellAddress b) {
+        return a.column == b.column && a.row == b.row;
+    };
+    const bool changed = !same(range.first, drawnRange_.first) || !same(range.last, drawnRange_.last);
+    drawnRange_ = range;
+    if (changed && !same(range.first, range.last))
+        Announce(shell::RangeAnnouncement(t_ausgabe_.Table(), range));
 }
 
 void PyramidePage::Terminate(int) noexcept {

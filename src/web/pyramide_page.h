@@ -71,7 +71,7 @@ private:
     template <typename Handler> void Guarded(Handler handler) noexcept {
         shell::Guarded(handler, [this](std::exception_ptr error) { report_.Report(error); });
     }
-    void DrawGrid() const;
+    void DrawGrid();
 
     WebResultGrid t_ausgabe_;
     shell::ResultGridModel model_;
@@ -79,6 +79,7 @@ private:
     std::array<shell::FieldSelection, 2> fields_; // e_hoehe, e_kante
     shell::ErrorReport report_;
     bool terminated_ = false;
+    shell::CellRange drawnRange_{{1, 1}, {1, 1}}; // the range last drawn, told when it grows or moves
 };
 
 // The first whole character of each separator the browser shows; no thousands separator means

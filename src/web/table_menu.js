@@ -15,6 +15,10 @@ var PyramideTableMenu = (() => {
   let items = [];        // {element, enabled, accessKey} by the calculator's index
   let statusTimer = 0;
   let byTouch = false;   // opened by a finger: a copy says that it was made
+  // Opened by a finger's long press: the click a browser may derive from that finger's lift
+  // lands on the item now under it, so no click counts until a finger or button goes down
+  // on the menu again.
+  let awaitingPress = false;
 
   function build() {
     menu = document.createElement('div');
@@ -26,6 +30,7 @@ var PyramideTableMenu = (() => {
     menu.hidden = true;
     menu.addEventListener('keydown', onMenuKey);
     menu.addEventListener('click', onMenuClick);
+    menu.addEventListener('pointerdown', () => { awaitingPress = false; });
     menu.addEventListener('contextmenu', (event) => event.preventDefault());
     menu.addEventListener('focusout', onMenuFocusOut);
     status = document.createElement('div');
@@ -33,8 +38,9 @@ var PyramideTableMenu = (() => {
     status.className = 'table-menu-status';
     status.setAttribute('role', 'alert');
     status.hidden = true;
-    // Outside the window, whose keys (C closes) must not see the menu's.
-    document.body.append(menu, status);
+    // Outside the window, whose keys (C closes) must not see the menu's; in a landmark of
+    // their own.
+    (byId('popups') || document.body).append(menu, status);
   }
 
   // "&Kopieren": the letter after "&" is the access key, drawn underlined.
@@ -74,6 +80,7 @@ var PyramideTableMenu = (() => {
     if (!PyramidePage.canCall())
       return;
     byTouch = false;
+    awaitingPress = false;
     if (menu === null)
       build();
     menu.replaceChildren();
@@ -92,6 +99,7 @@ var PyramideTableMenu = (() => {
     if (!isOpen())
       openTableMenu(x, y);
     byTouch = isOpen();
+    awaitingPress = byTouch;
   }
 
   // From the keyboard: at the current cell, which the menu leaves where it is.
@@ -181,6 +189,8 @@ var PyramideTableMenu = (() => {
   }
 
   function onMenuClick(event) {
+    if (awaitingPress)
+      return;
     const element = event.target.closest('[role="menuitem"]');
     if (element)
       choose(Number(element.dataset.index));
@@ -195,6 +205,9 @@ var PyramideTableMenu = (() => {
   function onTableContextMenu(event) {
     event.preventDefault();
     openTableMenu(event.clientX, event.clientY);
+    // The browser's own long press, the finger still down.
+    awaitingPress = isOpen() && (event.pointerType === 'touch' ||
+                                 Boolean(event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents));
   }
 
   function onTableKey(event) {

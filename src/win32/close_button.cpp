@@ -5,6 +5,7 @@
 #include "win32/gdi_handle.h"
 
 #include <uxtheme.h>
+#include <vssym32.h>
 
 #include <string>
 
@@ -26,6 +27,23 @@ UINT PrefixFlag(HWND button) {
     return (state & UISF_HIDEACCEL) != 0 ? DT_HIDEPREFIX : 0;
 }
 
+// The caption's colour on the face drawn behind it: a visual style's own where one draws the
+// face (its face need not be the system's 3-D face colour, as under Wine in High Contrast),
+// else the system's.
+COLORREF CaptionColour(HWND button, bool enabled) {
+    if (IsAppThemed()) {
+        if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
+            COLORREF colour = 0;
+            const HRESULT found =
+                GetThemeColor(theme, BP_PUSHBUTTON, enabled ? PBS_NORMAL : PBS_DISABLED, TMT_TEXTCOLOR, &colour);
+            CloseThemeData(theme);
+            if (SUCCEEDED(found))
+                return colour;
+        }
+    }
+    return GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+}
+
 void DrawFace(const NMCUSTOMDRAW& draw, HICON glyph) {
     const HWND button = draw.hdr.hwndFrom;
     const std::wstring caption = Caption(button);
@@ -44,7 +62,7 @@ void DrawFace(const NMCUSTOMDRAW& draw, HICON glyph) {
     RECT text{left + kGlyphSize + kGlyphSpacing, face.top + shift, face.right, face.bottom + shift};
     const bool enabled = IsWindowEnabled(button) != FALSE;
     SetBkMode(draw.hdc, TRANSPARENT);
-    SetTextColor(draw.hdc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    SetTextColor(draw.hdc, CaptionColour(button, enabled));
     DrawTextW(draw.hdc, caption.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | prefix);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The result grid window.
+#include "win32/high_contrast.h"
 #include "win32/result_grid.h"
 
 #include "win32/clipboard.h"
@@ -25,8 +26,6 @@ using calculation::kTableRows;
 
 constexpr wchar_t kClassName[] = L"PyramideResultGrid";
 constexpr int kTextMargin = 3;
-constexpr COLORREF kCellLine = RGB(192, 192, 192); // silver
-constexpr COLORREF kFocusColour = RGB(255, 0, 0);
 
 bool IsHeading(CellAddress cell) {
     return !shell::ResultGridModel::IsOrdinaryCell(cell);
@@ -225,6 +224,7 @@ void ResultGrid::PaintCell(HDC dc, CellAddress cell) {
     RECT rect = CellRect(cell);
     const bool current = cell.column == model_.Current().column && cell.row == model_.Current().row;
     const bool highlighted = !current && model_.IsSelected(cell);
+    const WindowColours colours = CurrentWindowColours();
     if (IsHeading(cell)) {
         FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
         RECT edge = rect;
@@ -232,7 +232,7 @@ void ResultGrid::PaintCell(HDC dc, CellAddress cell) {
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     } else {
         FillRect(dc, &rect, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        const PenHandle line(CreatePen(PS_SOLID, 1, kCellLine));
+        const PenHandle line(CreatePen(PS_SOLID, 1, colours.cellLine));
         const Selected pen(dc, line.get());
         MoveToEx(dc, rect.right - 1, rect.top, nullptr);
         LineTo(dc, rect.right - 1, rect.bottom - 1);
@@ -245,7 +245,7 @@ void ResultGrid::PaintCell(HDC dc, CellAddress cell) {
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (current && GetFocus() == window_) {
         // Off the silver lines at the right and bottom.
-        const PenHandle dotted(CreatePen(PS_DOT, 1, kFocusColour));
+        const PenHandle dotted(CreatePen(PS_DOT, 1, colours.focus));
         const Selected pen(dc, dotted.get());
         const Selected brush(dc, GetStockObject(NULL_BRUSH));
         SetBkMode(dc, TRANSPARENT);

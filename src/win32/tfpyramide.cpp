@@ -3,6 +3,7 @@
 #include "win32/tfpyramide.h"
 
 #include "calculation/format_settings.h"
+#include "shell/accessible_texts.h"
 #include "shell/worked_command.h"
 #include "win32/accessibility.h"
 #include "win32/close_button.h"
@@ -68,7 +69,8 @@ void Tfpyramide::RegisterWindowClass(HINSTANCE instance) {
 
 Tfpyramide::Tfpyramide(HINSTANCE instance, HWND owner, bool (*mayClose)(), void (*onDestroyed)())
     : mayClose_(mayClose), onDestroyed_(onDestroyed), messageFont_(CreateMessageFont()),
-      headlineFont_(CreateHeadlineFont()), fieldBrush_(CreateSolidBrush(kFieldColour)),
+      headlineFont_(CreateHeadlineFont()), colours_(CurrentWindowColours()),
+      fieldBrush_(CreateSolidBrush(colours_.field)),
       drawing_(static_cast<HBITMAP>(
           LoadImageW(instance, MAKEINTRESOURCEW(IDB_PYRAMID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
       doorGlyph_(
@@ -161,10 +163,13 @@ void Tfpyramide::SizeHeadlineToText() {
 }
 
 void Tfpyramide::DescribeControls() {
-    SetAccessibleText(e_hoehe, L"Höhe h", L"Höhe der Pyramide, von der Spitze bis zur Mitte der Grundfläche");
-    SetAccessibleText(e_kante, L"Grundkante a", L"Länge einer Kante der quadratischen Grundfläche");
-    SetAccessibleText(b_berechnen, L"Berechnen", L"Berechnet aus Grundkante und Höhe die Lösungen in der Tabelle");
-    SetAccessibleText(BitBtn1, L"Schließen", L"Beendet das Programm");
+    const auto describe = [](HWND control, const shell::AccessibleText& text) {
+        SetAccessibleText(control, Widen(text.name), Widen(text.description));
+    };
+    describe(e_hoehe, shell::kHeightFieldText);
+    describe(e_kante, shell::kEdgeFieldText);
+    describe(b_berechnen, shell::kComputeButtonText);
+    describe(BitBtn1, shell::kCloseButtonText);
 }
 
 void Tfpyramide::ForgetDescriptions() {
@@ -184,6 +189,14 @@ LRESULT Tfpyramide::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return HeadlineColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return Command(LOWORD(wParam), HIWORD(wParam));
+    case WM_SYSCOLORCHANGE:
+        FollowSystemColours();
+        break;
+    case WM_SETTINGCHANGE:
+        // High Contrast switched on or off; its scheme's colours come with WM_SYSCOLORCHANGE.
+        if (wParam == SPI_SETHIGHCONTRAST || wParam == 0)
+            FollowSystemColours();
+        break;
     case WM_NOTIFY:
         return Notify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_ACTIVATE:
@@ -266,8 +279,8 @@ LRESULT Tfpyramide::FieldColours(HDC dc, HWND control) {
     if (control != e_hoehe && control != e_kante)
         return DefWindowProcW(window_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
-    SetTextColor(dc, kFieldTextColour);
-    SetBkColor(dc, kFieldColour);
+    SetTextColor(dc, colours_.fieldText);
+    SetBkColor(dc, colours_.field);
     return reinterpret_cast<LRESULT>(fieldBrush_.get());
 }
 
@@ -276,9 +289,15 @@ LRESULT Tfpyramide::HeadlineColours(HDC dc, HWND control) {
         return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
     // No background of its own: the window shows through.
-    SetTextColor(dc, kHeadlineColour);
+    SetTextColor(dc, colours_.headline);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+}
+
+void Tfpyramide::FollowSystemColours() {
+    colours_ = CurrentWindowColours();
+    fieldBrush_.reset(CreateSolidBrush(colours_.field));
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 } // namespace win32

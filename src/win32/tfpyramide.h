@@ -4,6 +4,7 @@
 
 #include "win32/dialog_keys.h"
 #include "win32/gdi_handle.h"
+#include "win32/high_contrast.h"
 #include "win32/result_grid.h"
 
 #include <windows.h>
@@ -50,12 +51,15 @@ private:
     LRESULT Activate(WPARAM state);
     LRESULT FieldColours(HDC dc, HWND control);
     LRESULT HeadlineColours(HDC dc, HWND control);
+    // Takes the colours as the system's settings now stand and repaints everything.
+    void FollowSystemColours();
 
     HWND window_ = nullptr;
     bool (*mayClose_)();
     void (*onDestroyed_)();
     FontHandle messageFont_;
     FontHandle headlineFont_;
+    WindowColours colours_;
     BrushHandle fieldBrush_;
     BitmapHandle drawing_;
     IconHandle doorGlyph_;

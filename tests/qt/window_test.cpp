@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -303,8 +304,9 @@ private slots:
                                  << "Grundkante a";
         QTest::newRow("b_berechnen") << "b_berechnen"
                                      << "Berechnen";
+        // The caption the screen shows is in the name (label in name).
         QTest::newRow("BitBtn1") << "BitBtn1"
-                                 << "Schließen";
+                                 << "Close";
         QTest::newRow("t_ausgabe") << "t_ausgabe"
                                    << "Ergebnistabelle";
         QTest::newRow("Image1") << "Image1"
@@ -337,6 +339,33 @@ private slots:
         QVERIFY(!table->cellAt(3, 0)->state().disabled);
         QVERIFY(!table->cellAt(3, 0)->state().selectable);
         QVERIFY(table->cellAt(3, 1)->state().selectable);
+        // The heading row heads the columns, the labels head the rows.
+        QCOMPARE(table->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->cellAt(4, 0)->role(), QAccessible::RowHeader);
+        QCOMPARE(table->cellAt(4, 1)->role(), QAccessible::Cell);
+        QAccessibleTableCellInterface* cell = table->cellAt(4, 1)->tableCellInterface();
+        QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Oberfläche"));
+        QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Lösung:"));
+        // Children are the cells row by row, as the table's events number them.
+        QCOMPARE(grid->childCount(), 12);
+        QCOMPARE(grid->indexOfChild(table->cellAt(4, 1)), 9);
+        QCOMPARE(grid->child(9), table->cellAt(4, 1));
+    }
+
+    void accessibleRoles() {
+        const auto window = ShownWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(window.get(), "Image1"))->role(),
+                 QAccessible::Graphic);
+        // The field's text is one run of attributes over the whole value.
+        auto* field = Find<QLineEdit>(window.get(), "e_kante");
+        field->setText(QStringLiteral("12,5"));
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(text->text(QAccessible::Value), QStringLiteral("12,5"));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textInterface()->attributes(2, &start, &end), QStringLiteral("language:de;"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 4));
     }
 
     // The close paths end the event loop normally. These run last: once the loop has

@@ -4,6 +4,7 @@
 // smaller text. Usage: float_to_str_sweep [--sample N] [--threads N]
 #include "calculation/number_text.h"
 #include "properties/format_check.h"
+#include "sweep_options.h"
 #include "sweep_range.h"
 
 #include <atomic>
@@ -24,26 +25,9 @@ const calculation::TFormatSettings kGerman{",", "."};
 constexpr std::uint64_t kChunk = 1 << 16;
 constexpr std::uint64_t kReportedFailures = 20;
 
-struct Options {
-    std::uint32_t sample = 1;
-    unsigned threads = std::max(1U, std::thread::hardware_concurrency());
-};
-
-Options ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const unsigned long value = std::strtoul(argv[i + 1], nullptr, 10);
-        if (std::strcmp(argv[i], "--sample") == 0)
-            options.sample = static_cast<std::uint32_t>(value);
-        else if (std::strcmp(argv[i], "--threads") == 0)
-            options.threads = std::max(1U, static_cast<unsigned>(value));
-    }
-    return options;
-}
-
 class Sweep {
 public:
-    explicit Sweep(const Options& options) : range_(options.sample), threads_(options.threads) {}
+    explicit Sweep(const sweep::Options& options) : range_(options.sample), threads_(options.threads) {}
 
     void Run() {
         std::vector<std::thread> workers;
@@ -126,7 +110,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
+    const sweep::Options options = sweep::ParseOptions(argc, argv);
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep(options);
     sweep.Run();

@@ -128,13 +128,16 @@ class Browser:
                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
         self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT if touch else ""})
 
-    def touch(self, *points, hold=0.0):
+    def touch(self, *points, hold=0.0, frames=False):
         """A finger down at the first point, moved through the others and lifted after `hold`
-        seconds; points in CSS pixels of the viewport."""
+        seconds; points in CSS pixels of the viewport. With `frames`, the page draws a frame
+        after each step before the next."""
         dispatch = functools.partial(self.driver.execute_cdp_cmd, "Input.dispatchTouchEvent")
         (x, y), rest = points[0], points[1:]
         dispatch({"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 1}]})
         for x, y in rest:
+            if frames:
+                self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
             dispatch({"type": "touchMove", "touchPoints": [{"x": x, "y": y, "id": 1}]})
         if hold:
             time.sleep(hold)

@@ -545,6 +545,36 @@ class TableMenuPage(PageTest):
         self.assertEqual(status.get_attribute("role"), "alert")
         self.assertEqual(status.text, "Der Browser hat das Kopieren nicht erlaubt.")
 
+    def ax_node(self, selector):
+        """The browser's accessibility node of the element `selector` names."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector",
+                                           {"nodeId": document["root"]["nodeId"], "selector": selector})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                           {"nodeId": node["nodeId"], "fetchRelatives": False})
+        return tree["nodes"][0]
+
+    def test_what_a_screen_reader_is_told(self):
+        close = self.ax_node("#BitBtn1")
+        self.assertEqual(close["name"]["value"], "Close")
+        self.assertIn("Schließen", close["description"]["value"])
+        drawing = self.ax_node("#Image1")
+        self.assertEqual((drawing["role"]["value"], drawing["name"]["value"]), ("image", "Zeichnung der Pyramide"))
+        # After a successful Berechnen a polite status says so, the focus staying on the button.
+        self.calculate("6", "4")
+        self.wait_for("return document.getElementById('announcement').textContent !== ''")
+        status = self.ax_node("#announcement")
+        self.assertEqual(status["role"]["value"], "status")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('announcement').textContent"),
+                         "Lösungen berechnet. Grundfläche, 36,00")
+        self.assertEqual(self.active_id(), "b_berechnen")
+        # The error text is English in the German page.
+        self.type_into("e_kante", "abc")
+        self.browser.element("b_berechnen").send_keys(Keys.ENTER)
+        self.wait_dialog_open()
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('error_text').closest('[lang]').lang"), "en")
+
     def test_solution_cells_describe_their_steps(self):
         self.calculate("6", "4")
         cell = self.browser.element("c11")
@@ -562,6 +592,22 @@ class TableMenuPage(PageTest):
         properties = tree["nodes"][0]
         self.assertEqual(properties["name"]["value"], "48,00")
         self.assertEqual(properties["description"]["value"], "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00")
+
+    def test_given_values_are_written_as_on_the_desktop(self):
+        # The page has its own shortest text of a single; these are the desktop's texts.
+        cases = [
+            ("134217728", "Grundfläche: G = a² = 134217728² ≈ 18.014.398.510.000.000,00"),
+            ("67108872", "Grundfläche: G = a² = 67108872² ≈ 4.503.600.701.000.000,00"),
+            ("1,2621775e-29", "Grundfläche: G = a² = (1,2621775E-29)² = 0,00"),
+            ("16777217", "Grundfläche: G = a² = 16777216² ≈ 281.474.976.700.000,00"),
+            ("1,8e19", "Grundfläche: G = a² = (1,8E+19)² ≈ 3,240000136E+38"),
+        ]
+        for edge, step in cases:
+            self.calculate(edge, "1")
+            self.assertEqual(self.browser.element("c11").get_attribute("title"), step)
+        self.calculate("1,5", "1,9")
+        self.assertEqual(self.browser.element("c15").get_attribute("title"),
+                         "Volumen: V = ⅓ · G · h = ⅓ · 2,25 · 1,9 ≈ 1,42")
 
 
 class EnglishPage(PageTest):

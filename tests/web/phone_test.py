@@ -269,11 +269,42 @@ class PhonePage(LayoutChecks, unittest.TestCase):
     def test_a_drag_beside_the_table_scrolls_the_page(self):
         self.open_at(360, 640, True)
         self.assertEqual(self.js("return scrollY"), 0)
+        # The page laid out in full, with room to scroll, before the finger goes down.
+        self.wait_for("return document.documentElement.scrollHeight - innerHeight > 100 && "
+                      "document.getElementById('Image1').complete")
         x, y = self.js("const r = document.getElementById('b_berechnen').getBoundingClientRect();"
                        "return [r.left + 20, r.top + r.height / 2]")
-        self.browser.touch((x, y), (x, y - 100), (x, y - 200))
-        self.wait_for("return scrollY > 100")
+        # A finger moved in steps, each shown in a frame before the next, as a hand moves.
+        self.browser.touch(*[(x, y - step * 20) for step in range(11)], frames=True)
+        self.wait_for("return scrollY > 100", timeout=30)
         self.assertEqual(self.grid_state()[1], ["c11"])  # the table untouched
+
+    def test_the_long_press_lift_activates_no_menu_item(self):
+        self.open_at(390, 844, True)
+        self.tap("e_kante")
+        self.type_text("6")
+        self.tap("e_hoehe")
+        self.type_text("4")
+        self.tap("b_berechnen")
+        self.assertEqual(self.solutions(), self.solutions_of_6_and_4)
+        self.js("navigator.clipboard.writeText('')")
+        self.tap("c13", hold=0.7)
+        self.wait_for("const m = document.getElementById('table_menu'); return m !== null && !m.hidden")
+        # The click a browser may derive from that lift, its point moved onto the nearest item
+        # ("Kopieren") as touch adjustment does.
+        item = self.js("""
+            const r = document.querySelector('#table_menu [data-index="0"]').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""")
+        self.js("""document.elementFromPoint(arguments[0], arguments[1]).dispatchEvent(new MouseEvent('click',
+                     {bubbles: true, cancelable: true, clientX: arguments[0], clientY: arguments[1], view: window}));""",
+                *item)
+        self.assertTrue(self.js("return !document.getElementById('table_menu').hidden"))
+        self.assertTrue(self.js("return document.getElementById('copied').hidden"))
+        self.assertEqual(self.clipboard(), "")
+        # A finger put down again chooses the item.
+        self.browser.touch(tuple(item))
+        self.wait_for("return !document.getElementById('copied').hidden")
+        self.assertEqual(self.clipboard(), self.solutions_of_6_and_4[0] + "\r\n")  # the current cell, kept
 
     def test_narrow_column_keeps_the_tab_order(self):
         self.open_at(320, 568, True)

@@ -698,6 +698,118 @@ class TableMenu(ProgramTest):
         program.screenshot("table-tooltip")
 
 
+# WCAG's relative luminance and contrast ratio, for colours read off the screen.
+def luminance(rgb):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+# Windows' High Contrast Black scheme, as the registry's "Control Panel\Colors" holds it.
+HIGH_CONTRAST_BLACK = {"ButtonFace": "0 0 0", "ButtonText": "255 255 255", "Window": "0 0 0",
+                       "WindowText": "255 255 255", "Hilight": "26 235 255", "HilightText": "0 0 0",
+                       "GrayText": "63 242 63", "ButtonHilight": "255 255 255", "ButtonShadow": "255 255 255",
+                       "ButtonLight": "255 255 255", "ButtonDkShadow": "255 255 255", "Background": "0 0 0"}
+# The client area on the screen, and boxes in it: (left, top, width, height).
+CLIENT = (383, 168)
+HEADLINE = (30, 23, 516, 24)
+FIELD = (154 + 3, 352 + 3, 64 - 6, 23 - 6)
+SOLUTION_3 = (358 + 2 + 110 + 3, 128 + 2 + 90 + 3, 110 - 7, 30 - 7)  # "60,00", not current
+BUTTON_CAPTIONS = {"Berechnen": (388 + 8, 81 + 8, 158 - 16, 38 - 16),
+                   "Close": (388 + 79 - 4, 335 + 8, 79 - 4, 40 - 16)}  # right of the door glyph
+COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT = 5, 8, 15, 18
+
+
+class HighContrast(ProgramTest):
+    """Wine answers the High Contrast query with "off" whatever the scheme: a test build answers
+    "on". The scheme's colours come from the registry when Wine starts, and SetSysColors
+    changes them while the program runs."""
+
+    def setUp(self):
+        # Wine reads the scheme when its server starts.
+        env = wine_environment(self.locale)
+        run("wineserver", "-k", env=env, check=False)
+        run("wineserver", "-w", env=env, check=False)
+        with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False) as scheme:
+            scheme.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n")
+            scheme.writelines(f'"{name}"="{value}"\n' for name, value in HIGH_CONTRAST_BLACK.items())
+        self.addCleanup(os.unlink, scheme.name)
+        run("wine", "regedit", "/S", scheme.name, env=env)
+        run("wineserver", "-w", env=env, check=False)
+
+    @staticmethod
+    def pixels(box):
+        """How often each colour shows in a box of the client area, read from the screen."""
+        left, top, width, height = box
+        raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{CLIENT[0] + left}+"
+                              f"{CLIENT[1] + top}", "-depth", "8", "rgb:-"], capture_output=True, check=True,
+                             timeout=SECONDS).stdout
+        counts = {}
+        for i in range(0, len(raw) - 2, 3):
+            colour = tuple(raw[i:i + 3])
+            counts[colour] = counts.get(colour, 0) + 1
+        return counts
+
+    def ink(self, box):
+        """(background, text colour, contrast): the commonest colour and the one farthest from it."""
+        counts = self.pixels(box)
+        background = max(counts, key=counts.get)
+        text = max(counts, key=lambda colour: contrast(colour, background))
+        return background, text, contrast(text, background)
+
+    def start_built(self, program):
+        running = self.start(program=program)
+        running.window = running.wait_for_window(TITLE)
+        run("xdotool", "windowactivate", "--sync", running.window, check=False)
+        until(running.focus, lambda focus: focus is not None)
+        running.set_field(E_HOEHE, "4")
+        running.set_field(E_KANTE, "6")
+        running.tab_to(B_BERECHNEN)
+        running.keys("Return")
+        until(lambda: running.control(E_KANTE)[2], "6")
+        return running
+
+    def assertColours(self, face, text, field, field_text, name):
+        """The window as the screen shows it: face, headline, field, a solution; waited on
+        until it is repainted."""
+        until(lambda: self.pixels((5, 5, 4, 4)), {face: 16})
+        self.assertEqual(self.pixels((5, 5, 4, 4)), {face: 16}, f"{name}: the face colour")
+        headline = self.ink(HEADLINE)
+        self.assertEqual(headline[0], face, name)
+        self.assertGreaterEqual(headline[2], 4.5, f"{name}: headline {headline}")
+        if text is not None:
+            self.assertEqual(headline[1], text, f"{name}: headline {headline}")
+        self.assertEqual(self.ink(FIELD)[:2], (field, field_text), f"{name}: field")
+        self.assertGreaterEqual(self.ink(SOLUTION_3)[2], 4.5, f"{name}: a solution")
+        for button, box in BUTTON_CAPTIONS.items():
+            self.assertGreaterEqual(self.ink(box)[2], 4.5, f"{name}: {button} {self.ink(box)}")
+
+    def test_high_contrast_takes_the_system_colours_and_follows_them_live(self):
+        program = self.start_built(os.environ["PYRAMIDE_HIGH_CONTRAST"])
+        self.assertColours((0, 0, 0), (255, 255, 255), (0, 0, 0), (255, 255, 255), "High Contrast Black")
+        program.screenshot("high-contrast-black")
+        # High Contrast White chosen while the program runs.
+        program.probe("syscolors", TITLE, f"{COLOR_BTNFACE}=255,255,255", f"{COLOR_BTNTEXT}=0,0,0",
+                      f"{COLOR_WINDOW}=255,255,255", f"{COLOR_WINDOWTEXT}=0,0,0")
+        self.assertColours((255, 255, 255), (0, 0, 0), (255, 255, 255), (0, 0, 0), "switched to white")
+        program.screenshot("high-contrast-white")
+
+    def test_without_high_contrast_a_dark_face_gets_a_lighter_blue(self):
+        # The real program: Wine says High Contrast is off, the face colour is black.
+        program = self.start_built(None)
+        self.assertColours((0, 0, 0), None, (255, 255, 0), (0, 0, 0), "dark face")
+        background, headline, _ = self.ink(HEADLINE)
+        self.assertGreater(headline[2], headline[0], "the headline stays blue")
+        program.screenshot("dark-face")
+
+
 def make_prefix():
     # Made once; the first start of a prefix takes seconds.
     prefix = os.environ["WINEPREFIX"]

@@ -43,6 +43,8 @@ class Resources(unittest.TestCase):
         self.assertIn('level="asInvoker"', manifest)
         self.assertNotIn("dpiAware", manifest)
         self.assertNotIn("dpiAwareness", manifest)
+        # Sharp text when Windows enlarges the window on a high-DPI screen, its layout unchanged.
+        self.assertRegex(manifest, r'<gdiScaling xmlns="http://schemas\.microsoft\.com/SMI/2017/WindowsSettings">true</gdiScaling>')
 
     def test_version_information(self):
         info = resource(16, raw=True).decode("utf-16-le", errors="replace")

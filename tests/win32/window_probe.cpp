@@ -205,6 +205,19 @@ int main(int argc, char** argv) {
         return State(argv[2]);
     if (command == "start" && argc > 3)
         return Start(std::atoi(argv[2]), argv[3]);
+    // System colours to change, asked of the High Contrast test build, which changes them in
+    // its own process: syscolors TITLE INDEX=R,G,B ...
+    if (command == "syscolors" && argc > 2) {
+        HWND window = FindTopLevel(nullptr, argv[2]);
+        const UINT setColour = RegisterWindowMessageW(L"pyramide-test-syscolor");
+        for (int i = 3; i < argc; ++i) {
+            int index = 0, red = 0, green = 0, blue = 0;
+            if (window == nullptr || std::sscanf(argv[i], "%d=%d,%d,%d", &index, &red, &green, &blue) != 4)
+                return 2;
+            PostMessageW(window, setColour, static_cast<WPARAM>(index), static_cast<LPARAM>(RGB(red, green, blue)));
+        }
+        return 0;
+    }
     if (command == "tooltip")
         return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(TOOLTIPS_CLASSW)) ? 0 : 1;
     // A popup menu is up: its window (Wine lets no other process read its items).
