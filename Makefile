@@ -176,8 +176,9 @@ arm-test: deps-arm locales arm-vectors
 	ctest --preset armhf -j $(JOBS)
 	cmake --preset arm64
 	cmake --build --preset arm64 -j $(JOBS)
-	@echo "Not run under qemu, which refuses the clone(CLONE_VM|CLONE_VFORK) that QProcess starts a"
-	@echo "child with (EINVAL); they run on x86-64:"; \
+	@echo "Not run under qemu, since they start a process (qemu refuses the clone(CLONE_VM|CLONE_VFORK)"
+	@echo "QProcess starts a child with, EINVAL; the Orca walk starts the ARM program from the build"
+	@echo "machine's Python); they run on x86-64:"; \
 	ctest --test-dir build/arm64 -N -L starts_process | sed -n 's/^ *Test *#[0-9]*: /  /p'
 	ctest --preset arm64 -j $(JOBS)
 
