@@ -29,6 +29,13 @@ WEB_DEBS      := cmake make googletest emscripten librsvg2-bin
 BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb
 # The Debian package and its test, here and in a Debian 13 made with debootstrap.
 PACKAGE_DEBS  := dpkg-dev fakeroot file lintian debootstrap openbox
+# The Raspberry Pi builds: Debian's cross compilers and qemu, and the targets' Qt and C
+# library (its iconv modules serve the locale tests) from Debian's multiarch packages, which
+# install beside the amd64 ones; the amd64 Qt's moc, rcc and uic serve every build.
+ARM_DEBS      := g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user-static dpkg-dev \
+                 libc6:arm64 qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 \
+                 libc6:armhf qt6-base-dev:armhf qt6-svg-dev:armhf libgl-dev:armhf
+ARM_ARCHS     := arm64 armhf
 ALL_DEBS      := $(sort $(APP_DEBS) $(TEST_DEBS) $(CLANG_DEBS) $(BENCH_DEBS) $(WINDOWS_DEBS) \
                    $(WEB_DEBS) $(BROWSER_DEBS) $(PACKAGE_DEBS))
 # Locales the tests read their separators from.
@@ -53,7 +60,7 @@ export NODE_PATH := /usr/share/nodejs
 SYSTEM_PYTHON := /usr/bin/python3
 
 .PHONY: all deps deps-app deps-test deps-clang deps-bench deps-windows deps-web deps-web-test \
-        deps-package locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows \
+        deps-package deps-arm arm-test arm-vectors package-arm locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows \
         bench-windows-startup web web-run web-test web-bench plain plain-test package package-test clean
 
 all: build
@@ -94,6 +101,14 @@ deps-web-test:
 	$(call install_debs,$(WEB_DEBS) $(BROWSER_DEBS) $(SCREEN_READER_DEBS))
 deps-package:
 	$(call install_debs,$(APP_DEBS) $(TEST_DEBS) $(PACKAGE_DEBS))
+# The foreign architectures first (as root), so that apt-get knows the :arm64 and :armhf packages.
+deps-arm:
+	@for a in $(ARM_ARCHS); do \
+	  dpkg --print-foreign-architectures | grep -qx $$a && continue; \
+	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture $$a; \
+	  else echo "Please run: sudo dpkg --add-architecture $$a"; exit 1; fi; \
+	done
+	$(call install_debs,$(ARM_DEBS))
 # Everything `make test` runs, in one apt-get call.
 deps:
 	$(call install_debs,$(ALL_DEBS))
@@ -132,6 +147,7 @@ test: deps locales build
 	ctest --preset $(PRESET) -j $(JOBS)
 	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory windows-test
+	$(MAKE) --no-print-directory arm-test
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory plain-test
@@ -152,6 +168,26 @@ windows-test: locales windows
 	tests/win32/cross_process/wine_system $(WINE10_ROOT)
 	tests/win32/cross_process/run $(WINE10_ROOT) build/windows/src/win32/pyramide.exe \
 	  build/windows/tests/win32/grid_automation_test.exe
+
+# The ARM builds' suites under qemu-user-static: the core's and the rules' for armhf (32-bit,
+# the portable 128-bit integers) and arm64, and the in-process Qt suites for arm64; both
+# compare their number texts with the x86-64 build's byte for byte. The pictures are rendered
+# by the x86-64 build's render_svg.
+ARM_REFERENCE := build/number_text_vectors-x86_64.txt
+arm-vectors: build
+	./$(BUILD_DIR)/tests/portable/number_text_vectors $(ARM_REFERENCE) fuzz/corpus/float_to_str
+
+arm-test: deps-arm locales arm-vectors
+	cmake --preset armhf
+	cmake --build --preset armhf -j $(JOBS)
+	ctest --preset armhf -j $(JOBS)
+	cmake --preset arm64
+	cmake --build --preset arm64 -j $(JOBS)
+	@echo "Not run under qemu, since they start a process (qemu refuses the clone(CLONE_VM|CLONE_VFORK)"
+	@echo "QProcess starts a child with, EINVAL; the Orca walk starts the ARM program from the build"
+	@echo "machine's Python); they run on x86-64:"; \
+	ctest --test-dir build/arm64 -N -L starts_process | sed -n 's/^ *Test *#[0-9]*: /  /p'
+	ctest --preset arm64 -j $(JOBS)
 
 # The page: the core and the window rules in WebAssembly, with the page's files, in $(WEB_SITE).
 web: deps-web
@@ -235,11 +271,29 @@ plain-test: locales plain
 
 # The Debian package, checked by lintian, and the Windows installer (built with the Windows
 # program; `make windows-test` installs and removes it under Wine).
-package: deps-package plain windows
+package: deps-package plain windows package-arm
 	cd $(PLAIN_DIR) && cpack -G DEB
 	lintian --fail-on error,warning --display-info $(DEB)
 	@echo "Debian package: $(DEB)"
+	@for a in $(ARM_ARCHS); do echo "Debian package for $$a: build/plain-$$a/pyramide_$(VERSION)_$$a.deb"; done
 	@echo "Windows installer: $(MSI)"
+
+# The Raspberry Pi packages: the program cross-built as the plain build is (Release, Debian's
+# packaging flags for the target), without the tests; the pictures rendered by the plain
+# build's render_svg. Each package is checked by lintian.
+package-arm: deps-arm deps-package plain
+	@set -e; for a in $(ARM_ARCHS); do \
+	  triplet=$$(dpkg-architecture -a$$a -qDEB_HOST_MULTIARCH 2>/dev/null); dir=build/plain-$$a; \
+	  echo "== $$a ($$triplet)"; \
+	  flags() { dpkg-architecture -a$$a -c dpkg-buildflags --get $$1 2>/dev/null; }; \
+	  cmake -S . -B $$dir -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$$triplet.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DPYRAMIDE_BUILD_TESTS=OFF \
+	    -DPYRAMIDE_HOST_RENDER_SVG=$(CURDIR)/$(PLAIN_DIR)/src/qt/render_svg \
+	    -DCMAKE_CXX_FLAGS="$$(flags CXXFLAGS) $$(flags CPPFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$$(flags LDFLAGS)"; \
+	  cmake --build $$dir -j $(JOBS); \
+	  (cd $$dir && DEB_HOST_ARCH=$$a cpack -G DEB); \
+	  lintian --fail-on error,warning --display-info $$dir/pyramide_$(VERSION)_$$a.deb; \
+	done
 
 # Installs the package with apt-get, starts it from PATH and looks at its window, removes it
 # again (needs root): on this machine, then in a minimal Debian 13 made once in the build tree,

@@ -19,6 +19,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build (cmake/debian-cross.cmake) packs for its target, not for the build machine;
+# cpack then runs with DEB_HOST_ARCH set, so that dpkg-shlibdeps reads the target's libraries.
+if(CMAKE_CROSSCOMPILING AND DEFINED debian_architecture)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture})
+endif()
 # Added to what dpkg-shlibdeps finds, which sees the linked libraries only: the window's texts
 # are set in Arial, and its layout is measured for Arial's metrics, which Liberation Sans has;
 # the wider fallback (DejaVu Sans) cuts the headline off at the right. So the font is a

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The floating-point policy over <cfenv> and, on x86, the SSE and x87 control words.
+// The floating-point policy over <cfenv> and the processor's control: on x86 the SSE and x87
+// control words, on ARM the floating-point control register.
 #include "calculation/fp_policy.h"
 
+#include "calculation/arm_control.h"
 #include "calculation/errors.h"
 #include "calculation/x87_control.h"
 
@@ -40,6 +42,10 @@ void SetFloatingPointPolicy() {
     _mm_setcsr(kPolicyMxcsr);
     WriteX87ControlWord(kPolicyX87);
 #endif
+#ifdef PYRAMIDE_HAS_ARM_FP_CONTROL
+    // <cfenv> sets the rounding but says nothing of flush-to-zero or the traps.
+    WriteArmFloatingPointControl(ReadArmFloatingPointControl() & ~kArmPolicyBits);
+#endif
     std::feclearexcept(FE_ALL_EXCEPT);
     if (!FloatingPointPolicyHolds())
         throw std::runtime_error("The floating-point unit refuses round-to-nearest with gradual underflow");
@@ -52,6 +58,10 @@ bool FloatingPointPolicyHolds() {
     if ((_mm_getcsr() & kMxcsrControlBits) != (kPolicyMxcsr & kMxcsrControlBits))
         return false;
     if ((ReadX87ControlWord() & kX87ControlBits) != (kPolicyX87 & kX87ControlBits))
+        return false;
+#endif
+#ifdef PYRAMIDE_HAS_ARM_FP_CONTROL
+    if ((ReadArmFloatingPointControl() & kArmPolicyBits) != 0)
         return false;
 #endif
     return true;

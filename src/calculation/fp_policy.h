@@ -11,7 +11,8 @@
 namespace calculation {
 
 // Sets round-to-nearest-even, no flush-to-zero, no denormals-are-zero, all traps masked,
-// 64-bit x87 precision, and clears the status flags. Throws std::runtime_error if the
+// 64-bit x87 precision (on ARM: round to nearest, flush-to-zero off, every trap enable
+// off), and clears the status flags. Throws std::runtime_error if the
 // hardware does not keep it. The control words belong to the calling thread: a thread
 // started later inherits them on Linux but starts with the system's defaults on Windows.
 void SetFloatingPointPolicy();

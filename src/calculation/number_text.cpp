@@ -193,7 +193,7 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
         return value < 0 ? "-Inf" : "+Inf";
     const int decimals = digits < 0 ? 2 : std::min(digits, 15);
     if (decimals == 2)
-        if (const auto rounded = RoundToTwoDecimals(std::fabs(value)))
+        if (const auto rounded = RoundToTwoDecimals<Unsigned128>(std::fabs(value)))
             return TwoDecimalText(*rounded, std::signbit(value), settings);
     const RoundedDecimal rounded = RoundForNumberFormat(std::fabs(value), decimals);
     std::string text =

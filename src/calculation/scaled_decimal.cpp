@@ -5,6 +5,7 @@
 
 #include "calculation/number_format_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,8 +14,6 @@
 
 namespace calculation {
 namespace {
-
-using u128 = unsigned __int128;
 
 constexpr int kDecimals = 2;
 
@@ -29,8 +28,8 @@ Binary Decompose(double magnitude) {
     return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
 }
 
-u128 PowerOfTen(int power) {
-    u128 result = 1;
+std::uint64_t PowerOfTen(int power) {
+    std::uint64_t result = 1;
     for (int i = 0; i < power; ++i)
         result *= 10;
     return result;
@@ -43,45 +42,48 @@ int DigitCount(std::uint64_t value) {
     return digits;
 }
 
-constexpr std::uint64_t kTenToNineteen = 10'000'000'000'000'000'000ULL;
-
-int DigitCount(u128 value) {
-    if (value >> 64 == 0)
-        return DigitCount(static_cast<std::uint64_t>(value));
-    return 19 + DigitCount(value / kTenToNineteen);
+// Beyond 64 bits: a chunk of digits per division until the rest fits.
+template <class Wide> int DigitCount(Wide value) {
+    int digits = 0;
+    for (; !value.FitsIn64(); digits += Wide::kChunkDigits)
+        value.DivideInPlace(Wide::kChunk);
+    return digits + DigitCount(value.Low64());
 }
 
 // Number of digits of the integer part.
-int IntegerDigits(double magnitude, const Binary& binary) {
+template <class Wide> int IntegerDigits(double magnitude, const Binary& binary) {
     if (magnitude < 0x1p64)
         return DigitCount(static_cast<std::uint64_t>(magnitude));
-    return DigitCount(static_cast<u128>(binary.mantissa) << binary.exponent);
+    return DigitCount(Wide::Shifted(binary.mantissa, binary.exponent));
 }
 
 // quotient = numerator / 2^shift, rounded: the remainder against half of 2^shift.
-ScaledDecimal RoundFraction(std::uint64_t numerator, int shift, int unit) {
+template <class Wide> BasicScaledDecimal<Wide> RoundFraction(std::uint64_t numerator, int shift, int unit) {
     if (shift >= 64)
-        return {0, unit}; // numerator < 2^60: less than a hundredth of a half
+        return {Wide{}, unit}; // numerator < 2^60: less than a hundredth of a half
     const std::uint64_t quotient = numerator >> shift;
     const std::uint64_t remainder = numerator & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     bool up = remainder > half;
     if (remainder == half)
         up = unit != -kDecimals || TwoDecimalHalfRoundsUp(static_cast<unsigned>(quotient % 100));
-    return {quotient + (up ? 1U : 0U), unit};
+    return {Wide{quotient + (up ? 1U : 0U)}, unit};
 }
 
-// value / 10^unit for a whole value, rounded half up.
-ScaledDecimal RoundWhole(u128 value, int unit) {
-    if (value >> 64 == 0) {
-        const auto narrow = static_cast<std::uint64_t>(value);
-        const auto divisor = static_cast<std::uint64_t>(PowerOfTen(unit));
-        return {narrow / divisor + (2 * (narrow % divisor) >= divisor ? 1U : 0U), unit};
+// value / 10^unit for a whole value (unit >= 1), rounded half up: the remainder is at least
+// half of 10^unit exactly when the digit of 10^(unit-1) is 5 or more. Divided a chunk at a
+// time, since floor(floor(v / a) / b) = floor(v / (a * b)).
+template <class Wide> BasicScaledDecimal<Wide> RoundWhole(Wide value, int unit) {
+    if (value.FitsIn64()) {
+        const std::uint64_t narrow = value.Low64();
+        const std::uint64_t divisor = PowerOfTen(unit);
+        return {Wide{narrow / divisor + (2 * (narrow % divisor) >= divisor ? 1U : 0U)}, unit};
     }
-    const u128 divisor = PowerOfTen(unit);
-    const u128 quotient = value / divisor;
-    const u128 remainder = value % divisor;
-    return {quotient + (2 * remainder >= divisor ? 1U : 0U), unit};
+    for (int left = unit - 1; left > 0; left -= Wide::kChunkDigits)
+        value.DivideInPlace(PowerOfTen(std::min(left, Wide::kChunkDigits)));
+    if (value.DivideInPlace(10) >= 5)
+        value.Add(1);
+    return {value, unit};
 }
 
 // Writes `value`'s digits ending at `end`; returns where they begin.
@@ -93,41 +95,46 @@ char* WriteDigits(std::uint64_t value, char* end) {
     return end;
 }
 
-// Beyond 64 bits: the low 19 digits with their zeros, then the rest, in 64-bit steps.
-char* WriteDigits(u128 value, char* end) {
-    if (value >> 64 == 0)
-        return WriteDigits(static_cast<std::uint64_t>(value), end);
-    char* const low = end - 19;
-    char* begin = WriteDigits(static_cast<std::uint64_t>(value % kTenToNineteen), end);
-    while (begin > low)
-        *--begin = '0';
-    return WriteDigits(static_cast<std::uint64_t>(value / kTenToNineteen), low);
+// Beyond 64 bits: the low chunk of digits with its zeros, then the rest, until it fits.
+template <class Wide> char* WriteDigits(Wide value, char* end) {
+    while (!value.FitsIn64()) {
+        char* const chunkBegin = end - Wide::kChunkDigits;
+        char* begin = WriteDigits(value.DivideInPlace(Wide::kChunk), end);
+        while (begin > chunkBegin)
+            *--begin = '0';
+        end = chunkBegin;
+    }
+    return WriteDigits(value.Low64(), end);
 }
 
 } // namespace
 
-std::optional<ScaledDecimal> RoundToTwoDecimals(double magnitude) {
+template <class Wide> std::optional<BasicScaledDecimal<Wide>> RoundToTwoDecimals(double magnitude) {
     if (magnitude >= 0x1p128)
         return std::nullopt;
     if (magnitude == 0)
-        return ScaledDecimal{};
+        return BasicScaledDecimal<Wide>{};
     const Binary binary = Decompose(magnitude);
-    const int digits = IntegerDigits(magnitude, binary);
+    const int digits = IntegerDigits<Wide>(magnitude, binary);
     const int unit = std::max(-kDecimals, digits - kSignificantDigits);
     // A whole value (2^52 or more) has at least 16 digits, so its unit is a power of ten.
     if (binary.exponent >= 0)
-        return RoundWhole(static_cast<u128>(binary.mantissa) << binary.exponent, unit);
+        return RoundWhole(Wide::Shifted(binary.mantissa, binary.exponent), unit);
     if (unit < 0)
-        return RoundFraction(binary.mantissa * static_cast<std::uint64_t>(PowerOfTen(-unit)),
-                             -binary.exponent, unit);
+        return RoundFraction<Wide>(binary.mantissa * PowerOfTen(-unit), -binary.exponent, unit);
     // A fraction of 10^9 or more: shift out the fraction bits with the unit's power of ten.
-    const u128 divisor = PowerOfTen(unit) << -binary.exponent;
-    const u128 quotient = binary.mantissa / divisor;
-    const u128 remainder = binary.mantissa % divisor;
-    return ScaledDecimal{quotient + (2 * remainder >= divisor ? 1U : 0U), unit};
+    // The divisor is below 2^52 / 10^9, as 10^unit <= magnitude / 10^9 and 2^-exponent
+    // <= 2^52 / magnitude.
+    const std::uint64_t divisor = PowerOfTen(unit) << -binary.exponent;
+    const std::uint64_t quotient = binary.mantissa / divisor;
+    const std::uint64_t remainder = binary.mantissa % divisor;
+    return BasicScaledDecimal<Wide>{Wide{quotient + (2 * remainder >= divisor ? 1U : 0U)}, unit};
 }
 
-std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TFormatSettings& settings) {
+template <class Wide>
+std::string TwoDecimalText(const BasicScaledDecimal<Wide>& rounded, bool negative,
+                           const TFormatSettings& settings) {
+
     // Enough for 40 digits of `scaled` and the unit's zeros after them.
     std::array<char, 80> digits{};
     char* const end = digits.data() + 48;
@@ -136,7 +143,7 @@ std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TF
     // Integer digits: `scaled` without its decimals, then the zeros of a coarser unit.
     std::memset(end, '0', static_cast<std::size_t>(std::max(0, rounded.unit)));
     const int integerDigits = count + rounded.unit;
-    const bool minus = negative && rounded.scaled != 0;
+    const bool minus = negative && !rounded.scaled.IsZero();
     std::string out;
     if (integerDigits >= kFirstExponentFormDigits) {
         if (minus)
@@ -164,5 +171,12 @@ std::string TwoDecimalText(const ScaledDecimal& rounded, bool negative, const TF
     out.append(static_cast<std::size_t>(kDecimals - decimalsKept), '0');
     return out;
 }
+
+template std::optional<BasicScaledDecimal<PortableUnsigned128>> RoundToTwoDecimals(double);
+template std::string TwoDecimalText(const BasicScaledDecimal<PortableUnsigned128>&, bool, const TFormatSettings&);
+#ifdef __SIZEOF_INT128__
+template std::optional<BasicScaledDecimal<NativeUnsigned128>> RoundToTwoDecimals(double);
+template std::string TwoDecimalText(const BasicScaledDecimal<NativeUnsigned128>&, bool, const TFormatSettings&);
+#endif
 
 } // namespace calculation

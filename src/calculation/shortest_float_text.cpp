@@ -33,8 +33,11 @@ std::string FixedForm(std::string_view digits, int exponent) {
 
 std::string ExponentForm(std::string_view digits, int exponent) {
     std::string text(1, digits.front());
-    if (digits.size() > 1)
-        text += "." + std::string(digits.substr(1));
+    // Appended piece by piece: "." + std::string trips GCC 12's -Wrestrict on 32-bit targets.
+    if (digits.size() > 1) {
+        text += '.';
+        text += digits.substr(1);
+    }
     const int size = exponent < 0 ? -exponent : exponent;
     text += exponent < 0 ? "e-" : "e+";
     if (size < 10)
@@ -250,8 +253,11 @@ std::string PlainDecimalText(std::string_view digits, int exponent) {
 std::string ShortestFloatText(float value) {
     if (value == 0)
         return std::signbit(value) ? "-0" : "0";
-    if (value < 0)
-        return "-" + PositiveText(-value);
+    if (value < 0) {
+        std::string text = PositiveText(-value);
+        text.insert(0, 1, '-');
+        return text;
+    }
     return PositiveText(value);
 }
 

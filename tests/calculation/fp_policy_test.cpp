@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The floating-point policy: flags turn into typed errors, denormals survive.
+#include "calculation/arm_control.h"
 #include "calculation/base_area_command.h"
 #include "calculation/errors.h"
 #include "calculation/fp_policy.h"
@@ -39,6 +40,20 @@ TEST_F(FloatingPointPolicy, SettingRepairsEveryPart) {
     SetFloatingPointPolicy();
     EXPECT_TRUE(FloatingPointPolicyHolds());
 }
+
+#ifdef PYRAMIDE_HAS_ARM_FP_CONTROL
+// The trap enables read as zero on cores without traps; flush-to-zero exists on every one.
+TEST_F(FloatingPointPolicy, FlushToZeroIsSeenAndUndone) {
+    WriteArmFloatingPointControl(ReadArmFloatingPointControl() | kArmFlushToZero);
+    EXPECT_FALSE(FloatingPointPolicyHolds());
+    volatile double smallest = DBL_MIN;
+    EXPECT_EQ(smallest / 2, 0.0);  // shows the unit took the setting
+    SetFloatingPointPolicy();
+    EXPECT_TRUE(FloatingPointPolicyHolds());
+    EXPECT_EQ(ReadArmFloatingPointControl() & kArmPolicyBits, 0U);
+    EXPECT_GT(smallest / 2, 0.0);
+}
+#endif
 
 TEST_F(FloatingPointPolicy, DenormalsAreNeitherFlushedNorTreatedAsZero) {
     volatile double smallest = DBL_MIN;

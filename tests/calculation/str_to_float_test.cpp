@@ -122,9 +122,13 @@ std::string SimpleNumberText(std::mt19937_64& random) {
     const int digits = pick(1, 19);
     for (int i = 0; i < digits; ++i)
         text += static_cast<char>('0' + pick(0, 9));
-    text.insert(static_cast<std::size_t>(pick(0, digits)), ".");
-    if (pick(0, 1) == 1)
-        text += "e" + std::to_string(pick(-30, 30));
+    // One character inserted, and the power appended piece by piece: inserting a string
+    // trips GCC 12's -Wrestrict on 32-bit targets.
+    text.insert(static_cast<std::size_t>(pick(0, digits)), 1, '.');
+    if (pick(0, 1) == 1) {
+        text += 'e';
+        text += std::to_string(pick(-30, 30));
+    }
     return text;
 }
 

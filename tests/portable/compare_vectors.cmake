@@ -1,0 +1,11 @@
+# Compares the file number_text_vectors wrote (OUTPUT) with the x86-64 build's (REFERENCE).
+if(NOT EXISTS ${REFERENCE})
+  message(FATAL_ERROR "No texts of the x86-64 build in ${REFERENCE} (make arm-vectors writes them)")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${REFERENCE} ${OUTPUT} RESULT_VARIABLE different)
+if(different)
+  execute_process(COMMAND diff ${REFERENCE} ${OUTPUT} COMMAND head -20)
+  message(FATAL_ERROR "The texts differ from x86-64's (${REFERENCE} against ${OUTPUT})")
+endif()
+file(SIZE ${OUTPUT} bytes)
+message(STATUS "${bytes} bytes, the same as ${REFERENCE}")
