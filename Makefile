@@ -61,7 +61,7 @@ SYSTEM_PYTHON := /usr/bin/python3
 
 .PHONY: all deps deps-app deps-test deps-clang deps-bench deps-windows deps-web deps-web-test \
         deps-package deps-arm arm-test arm-vectors package-arm locales configure build run test windows windows-test sanitize fuzz sweep bench bench-windows \
-        bench-windows-startup web web-run web-test web-bench plain plain-test package package-test clean
+        bench-windows-startup web web-run web-test web-bench plain plain-test package package-deb package-test clean
 
 all: build
 
@@ -165,7 +165,8 @@ windows: deps-windows
 WINE10_ROOT := build/debian13-wine/root
 windows-test: locales windows
 	ctest --preset windows -j $(JOBS)
-	tests/win32/cross_process/wine_system $(WINE10_ROOT)
+	packaging/debian_system trixie $(DEBIAN13_ROOT)
+	tests/win32/cross_process/wine_system $(WINE10_ROOT) $(DEBIAN13_ROOT)
 	tests/win32/cross_process/run $(WINE10_ROOT) build/windows/src/win32/pyramide.exe \
 	  build/windows/tests/win32/grid_automation_test.exe
 
@@ -269,11 +270,11 @@ plain: deps-test
 plain-test: locales plain
 	cd $(PLAIN_DIR) && ctest -j $(JOBS) --output-on-failure
 
-# The Debian package, checked by lintian, and the Windows installer (built with the Windows
-# program; `make windows-test` installs and removes it under Wine).
-package: deps-package plain windows package-arm
-	cd $(PLAIN_DIR) && cpack -G DEB
-	lintian --fail-on error,warning --display-info $(DEB)
+# The Debian packages for amd64, arm64 and armhf, checked by lintian, and the Windows
+# installer (built with the Windows program; `make windows-test` installs and removes it under
+# Wine). `make test` builds the amd64 package only, for the package test: the two ARM builds
+# of the program would add a quarter of an hour.
+package: package-deb windows package-arm
 	@echo "Debian package: $(DEB)"
 	@for a in $(ARM_ARCHS); do echo "Debian package for $$a: build/plain-$$a/pyramide_$(VERSION)_$$a.deb"; done
 	@echo "Windows installer: $(MSI)"
@@ -295,11 +296,16 @@ package-arm: deps-arm deps-package plain
 	  lintian --fail-on error,warning --display-info $$dir/pyramide_$(VERSION)_$$a.deb; \
 	done
 
+# The amd64 package alone, checked by lintian: what the package test installs.
+package-deb: deps-package plain
+	cd $(PLAIN_DIR) && cpack -G DEB
+	lintian --fail-on error,warning --display-info $(DEB)
+
 # Installs the package with apt-get, starts it from PATH and looks at its window, removes it
 # again (needs root): on this machine, then in a minimal Debian 13 made once in the build tree,
 # without and with Recommends; there also with the icon plugin or the font taken away.
 DEBIAN13_ROOT := build/debian13/root
-package-test: locales package
+package-test: locales package-deb
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
 	packaging/debian_system trixie $(DEBIAN13_ROOT)
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13.png \
