@@ -3,7 +3,10 @@
 # and the time from navigation until it has answered a first "Berechnen", against the same
 # markup and style with a plain script (plain_page.js), alternating, at desktop size, with the
 # CPU slowed down four times, and on a phone so slowed down. Fresh profile per visit; medians.
-# Usage: page_timing.py SITE_FOLDER [RUNS]
+# Then the first click's own time (click to answer) once the page is idle, with and without the
+# page's warm-up, and the page's own marks of its start. The load average goes with the figures:
+# the machine is shared.
+# Usage: page_timing.py SITE_FOLDER [VISITS [IDLE_VISITS]]
 import os
 import shutil
 import statistics
@@ -24,17 +27,39 @@ PRESS_WHEN_READY = """
     new MutationObserver((_, o) => {
       if (cell.textContent !== '') { o.disconnect(); window.firstAnswerMs = performance.now(); }
     }).observe(cell, {childList: true, characterData: true, subtree: true});
+    window.clickMs = performance.now();
     document.getElementById('b_berechnen').click();
   };
   const watch = new MutationObserver(() => {
-    if (document.body && document.body.dataset.ready === 'true') { watch.disconnect(); press(); }
+    if (document.body && document.body.dataset.ready === 'true') { watch.disconnect(); LATER(press); }
   });
   watch.observe(document, {attributes: true, childList: true, subtree: true});
 })();
 """
+# The press as soon as the page is ready, or as a person's would come: once the page has run
+# what it leaves for when it is idle (its warm-up and the service worker's registration), and
+# the browser is idle again.
+AT_ONCE = "((press) => press())"
+WHEN_IDLE = """((press) => {
+  const done = (name) => performance.getEntriesByName(`pyramide-${name}`).length > 0;
+  const poll = () => (done('warmed-up') && done('service-worker') ? requestIdleCallback(press)
+                                                                   : setTimeout(poll, 20));
+  poll();
+})"""
+# The page's marks, and where its script finished arriving, in ms since navigation start.
+MARKS = """
+const script = performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('.js'));
+const paint = performance.getEntriesByName('first-contentful-paint')[0];
+const navigation = performance.getEntriesByType('navigation')[0];
+return Object.assign({'script arrived': script.responseEnd, 'first contentful paint': paint && paint.startTime,
+                      'load event end': navigation.loadEventEnd},
+                     ...performance.getEntriesByType('mark').filter((m) => m.name.startsWith('pyramide-'))
+                         .map((m) => ({[m.name.slice(9)]: m.startTime})));
+"""
 FIRST_ANSWER = """
 const done = arguments[arguments.length - 1];
-const poll = () => (window.firstAnswerMs !== undefined ? done(window.firstAnswerMs) : setTimeout(poll, 10));
+const poll = () => (window.firstAnswerMs !== undefined ? done([window.firstAnswerMs, window.clickMs])
+                                                        : setTimeout(poll, 10));
 poll();
 """
 
@@ -45,6 +70,9 @@ SETTINGS = (("desktop 800x600", None, 1), ("desktop 800x600, CPU 4x slower", Non
 PAGE_SCRIPT = '<script src="pyramide.js" defer></script>'
 PLAIN_SCRIPT = '<script src="plain_page.js" defer></script>'
 PLAIN_FILES = ("pyramide.css", "pyramid.svg", "door.svg", "icon.svg", "manifest.webmanifest")
+# The page's warm-up, in the built script, and what stands for it in the copy without it.
+WARM_UP = "await warmUp(...warmUpTexts())"
+NO_WARM_UP = "false"
 
 
 def plain_site(site, folder):
@@ -61,7 +89,21 @@ def plain_site(site, folder):
     shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "plain_page.js"), folder)
 
 
-def one_visit(site, screen=None, throttle=1, service_worker=True):
+def cold_site(site, folder):
+    """Writes into `folder` a copy of the page whose warm-up does nothing."""
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    path = os.path.join(folder, "pyramide.js")
+    with open(path, encoding="utf-8") as source:
+        script = source.read()
+    if script.count(WARM_UP) != 1:
+        sys.exit(f"page_timing: {WARM_UP} not found once in the page's script")
+    with open(path, "w", encoding="utf-8") as target:
+        target.write(script.replace(WARM_UP, NO_WARM_UP))
+
+
+def one_visit(site, screen=None, throttle=1, service_worker=True, when=AT_ONCE, marks=False):
+    """(navigation to the first answer, click to answer) in ms, the bytes served per path, and
+    with `marks` the page's marks."""
     server = SiteServer(site)
     browser = Browser("de-DE")
     try:
@@ -70,38 +112,68 @@ def one_visit(site, screen=None, throttle=1, service_worker=True):
             browser.emulate(*screen)
         if throttle != 1:
             browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": throttle})
-        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PRESS_WHEN_READY})
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                       {"source": PRESS_WHEN_READY.replace("LATER", when)})
         browser.driver.get(server.url)
-        answered_ms = browser.driver.execute_async_script(FIRST_ANSWER)
+        answered_ms, click_ms = browser.driver.execute_async_script(FIRST_ANSWER)
         if service_worker:
             # The service worker's own fetches belong to the first visit as well.
             browser.driver.execute_async_script(
                 "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
-        return answered_ms, dict(server.bytes_sent)
+        page_marks = browser.driver.execute_script(MARKS) if marks else None
+        return (answered_ms, answered_ms - click_ms), dict(server.bytes_sent), page_marks
     finally:
         browser.quit()
         server.stop()
 
 
+def spread(values):
+    """Median (quartiles; min to max) of `values`."""
+    q1, q2, q3 = statistics.quantiles(values, n=4, method="inclusive") if len(values) > 1 else values * 3
+    return f"{q2:.1f} ({q1:.1f}-{q3:.1f}; {min(values):.1f} to {max(values):.1f})"
+
+
+def load_average():
+    return "/".join(f"{value:.1f}" for value in os.getloadavg())
+
+
 def main():
     site = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
-    with tempfile.TemporaryDirectory(prefix="pyramide-plain-page-") as plain:
+    # The first click once the page is idle, with and without its warm-up: fewer visits.
+    idle_runs = int(sys.argv[3]) if len(sys.argv) > 3 else max(3, runs // 5)
+    print(f"load average (1/5/15 min) at the start: {load_average()}")
+    with tempfile.TemporaryDirectory(prefix="pyramide-plain-page-") as plain, \
+            tempfile.TemporaryDirectory(prefix="pyramide-cold-page-") as cold:
         plain_site(site, plain)
+        cold_site(site, cold)
         # Warm-up: the disk cache of the system, not of the browser.
         one_visit(site)
         one_visit(plain, service_worker=False)
-        times, transfers = {}, []
+        times, clicks, transfers, marks = {}, {}, [], {}
         for run in range(runs):
             for name, screen, throttle in SETTINGS:
                 # Each pair in the other order than the one before.
                 order = ("page", "plain") if run % 2 == 0 else ("plain", "page")
                 for which in order:
-                    answered_ms, sent = one_visit(site if which == "page" else plain, screen, throttle,
-                                                  service_worker=which == "page")
+                    (answered_ms, click_ms), sent, page_marks = one_visit(
+                        site if which == "page" else plain, screen, throttle, service_worker=which == "page",
+                        marks=which == "page")
                     times.setdefault(name, {}).setdefault(which, []).append(answered_ms)
+                    clicks.setdefault(name, {}).setdefault(which, []).append(click_ms)
+                    if which == "page":
+                        marks.setdefault(name, []).append(page_marks)
                     if screen and which == "page":
                         transfers.append(sent)
+        idle_clicks = {}
+        for run in range(idle_runs):
+            for name, screen, throttle in SETTINGS:
+                order = ("page", "cold") if run % 2 == 0 else ("cold", "page")
+                for which in order:
+                    (_, click_ms), _, _ = one_visit(site if which == "page" else cold, screen, throttle,
+                                                    when=WHEN_IDLE)
+                    idle_clicks.setdefault(name, {}).setdefault(which, []).append(click_ms)
+    print(f"load average (1/5/15 min) at the end: {load_average()}")
     script = os.path.getsize(os.path.join(site, "pyramide.js"))
     print(f"script, the WebAssembly inside: {script} bytes ({script / 1024:.1f} KiB) uncompressed")
     totals = [sum(sent.values()) for sent in transfers]
@@ -117,6 +189,18 @@ def main():
         print(f"| {name} | {page:.0f} ({min(measured['page']):.0f} to {max(measured['page']):.0f}) | "
               f"{plain_ms:.0f} ({min(measured['plain']):.0f} to {max(measured['plain']):.0f}) | "
               f"{page / plain_ms:.2f}x |")
+    print(f"click to answer in ms, median (quartiles; min to max): the press as soon as the page is ready "
+          f"({runs} visits), and once it is idle ({idle_runs} visits, with and without the page's warm-up):")
+    print("| Setting | Page, at once | Plain page, at once | Page, idle | Page without warm-up, idle |")
+    print("|---|---|---|---|---|")
+    for name in times:
+        print(f"| {name} | {spread(clicks[name]['page'])} | {spread(clicks[name]['plain'])} | "
+              f"{spread(idle_clicks[name]['page'])} | {spread(idle_clicks[name]['cold'])} |")
+    print("the page's marks, ms since navigation start, medians:")
+    for name, visits in marks.items():
+        keys = sorted(visits[0], key=lambda key: statistics.median(v[key] for v in visits if v.get(key) is not None))
+        print(f"  {name}: " + ", ".join(
+            f"{key} {statistics.median(v[key] for v in visits if v.get(key) is not None):.0f}" for key in keys))
 
 
 if __name__ == "__main__":

@@ -38,6 +38,10 @@ var PyramidePage = (() => {
   // The window enlarged on a touch screen never leaves a field less than 24 px tall.
   const FIELD_HEIGHT = 23;
   const SMALLEST_TARGET = 24;
+  // Work left for when the browser is idle waits no longer than this for it; a browser that
+  // cannot tell is given this short wait instead.
+  const IDLE_TIMEOUT_MS = 2000;
+  const IDLE_FALLBACK_MS = 50;
 
   // The module is titled after this script's file name; read while it runs, as later it is gone.
   const scriptUrl = document.currentScript ? document.currentScript.src : new URL('pyramide.js', location.href).href;
@@ -229,9 +233,16 @@ var PyramidePage = (() => {
     }
   }
 
-  async function start() {
+  // The browser's decimal and thousands separators.
+  function separators() {
     const parts = numberFormat().formatToParts(1234567.5);
     const part = (type) => (parts.find((p) => p.type === type) || {value: ''}).value;
+    return {decimal: part('decimal'), group: part('group')};
+  }
+
+  async function start() {
+    const {decimal, group} = separators();
+    pyramideMark('number-format');
     for (const id of FIELDS)
       byId(id).value = '0';
     byId('ended').hidden = true;
@@ -239,9 +250,10 @@ var PyramidePage = (() => {
     let running = 0;
     try {
       // An error in the set-up is reported before the window takes the focus.
-      await callWithTexts('pyramide_start', [programPath(), part('decimal'), part('group')]);
+      await callWithTexts('pyramide_start', [programPath(), decimal, group]);
       // Asked once an error in the set-up has been answered.
       running = await call('pyramide_running');
+      pyramideMark('started');
     } catch (error) {
       if (!(error instanceof OutOfMemory))
         throw error;
@@ -252,6 +264,26 @@ var PyramidePage = (() => {
     else
       showEnded();
     document.body.dataset.ready = 'true';
+    pyramideMark('ready');
+  }
+
+  // The command run once on `edge` and `height` with nothing drawn and nothing kept, so that
+  // the browser has compiled its code before the first "Berechnen". Never seen: an error in
+  // it stays there. Resolves to whether the command found its solutions.
+  async function warmUp(edge, height) {
+    if (!canCall())
+      return false;
+    try {
+      return (await callWithTexts('pyramide_warm_up', [edge, height])) === 1;
+    } catch (error) {
+      return false; // nothing to show: the user never asked for this run
+    }
+  }
+
+  // The texts of a typical first command, as the browser writes numbers.
+  function warmUpTexts() {
+    const {decimal} = separators();
+    return [`12${decimal}5`, `7${decimal}25`];
   }
 
   async function calculate() {
@@ -629,16 +661,35 @@ var PyramidePage = (() => {
     fitToScreen();
   }
 
+  function whenIdle(task) {
+    if (window.requestIdleCallback)
+      requestIdleCallback(task, {timeout: IDLE_TIMEOUT_MS});
+    else
+      setTimeout(task, IDLE_FALLBACK_MS);
+  }
+
+  // Registered once the page has loaded and the browser is idle, so that the worker's install
+  // fetches never compete with the first paint and the first click.
   function registerServiceWorker() {
-    if ('serviceWorker' in navigator)
+    if (!('serviceWorker' in navigator))
+      return;
+    const register = () => whenIdle(() => {
       navigator.serviceWorker.register('sw.js').catch(() => {});
+      pyramideMark('service-worker');
+    });
+    if (document.readyState === 'complete')
+      register();
+    else
+      addEventListener('load', register, {once: true});
   }
 
   watchScreen();
   function begin() {
+    pyramideMark('runtime');
     wireEvents();
-    // Registered once the page can answer, so that the worker's fetches do not delay it.
-    start().finally(registerServiceWorker);
+    pyramideMark('wired');
+    start().then(() => whenIdle(async () => pyramideMark('warmed-up', await warmUp(...warmUpTexts()))));
+    registerServiceWorker();
   }
   // The WebAssembly is started as the module's code runs, before this part of it: begun once
   // the whole script has run, when the calculator's calls find PyramidePage and the menu.
@@ -649,5 +700,5 @@ var PyramidePage = (() => {
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
           showErrorDialog, showEnded, announce, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
-          canCall, keyOf, modifiersOf, showConfirmation};
+          canCall, keyOf, modifiersOf, showConfirmation, warmUp};
 })();

@@ -2,6 +2,7 @@
 // The functions the page's script calls. Texts arrive as UTF-8 bytes with their length.
 #include "calculation/format_settings.h"
 #include "calculation/fp_policy.h"
+#include "calculation/result_table.h"
 #include "shell/application_title.h"
 #include "shell/error_message.h"
 #include "shell/guarded.h"
@@ -9,6 +10,7 @@
 #include "shell/key_chord.h"
 #include "shell/table_menu.h"
 #include "shell/window_keys.h"
+#include "shell/worked_command.h"
 #include "web/pyramide_page.h"
 
 #include <emscripten.h>
@@ -125,6 +127,24 @@ EMSCRIPTEN_KEEPALIVE void pyramide_calculate(const char* edge, std::size_t edgeS
         if (page && !page->Ended())
             page->b_berechnenClick(Text(edge, edgeSize), Text(height, heightSize));
     });
+}
+
+// The command on the two texts into a table of its own: nothing drawn, nothing kept, nothing
+// reported. The page runs it once before the first "Berechnen", so that the browser has
+// compiled the command's code by then. 1 when the command found its solutions.
+EMSCRIPTEN_KEEPALIVE int pyramide_warm_up(const char* edge, std::size_t edgeSize, const char* height,
+                                          std::size_t heightSize) noexcept {
+    if (!page || page->Ended())
+        return 0;
+    try {
+        calculation::ResultTable scratch;
+        static_cast<void>(shell::RunWorkedCommand(Text(edge, edgeSize), Text(height, heightSize), scratch,
+                                                  calculation::DefaultFormatSettings));
+        return 1;
+    } catch (...) {
+        // Whatever it met, the user's own command meets and reports again.
+        return 0;
+    }
 }
 
 // The script could not hand its texts over: reported as the C++ side reports memory running out.

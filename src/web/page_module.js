@@ -4,6 +4,14 @@
 // has run, with no fetch and no promise to wait for in between.
 const EMBEDDED_WASM = 'data:application/octet-stream;base64,';
 
+// The start's parts as the browser's performance timeline shows them ("pyramide-" marks, with
+// an optional detail), for the measurements; a browser without marks has nothing to show.
+function pyramideMark(name, detail = null) {
+  if (self.performance && performance.mark)
+    performance.mark(`pyramide-${name}`, {detail});
+}
+pyramideMark('script');
+
 // The browser's own base64 decoder where there is one: a script loop over the bytes takes
 // longer than compiling them.
 function embeddedWasm() {
@@ -14,9 +22,13 @@ function embeddedWasm() {
 
 Module.instantiateWasm = (imports, receive) => {
   const bytes = embeddedWasm();
+  pyramideMark('wasm-decoded');
   let instance = null;
   try {
-    instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+    const module = new WebAssembly.Module(bytes);
+    pyramideMark('wasm-compiled');
+    instance = new WebAssembly.Instance(module, imports);
+    pyramideMark('wasm-instantiated');
   } catch (error) {
     // A browser that compiles no module this large on its main thread compiles it aside.
     WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance), abort);

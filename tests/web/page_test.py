@@ -3,6 +3,7 @@
 # typed markup, the keyboard, copying from the table, dragging over it, memory running out,
 # the title taken from the script's address, computing offline, and a new version taking over.
 # Usage: page_test.py SITE_FOLDER [unittest options]
+import json
 import os
 import shutil
 import sys
@@ -610,6 +611,69 @@ class TableMenuPage(PageTest):
                          "Volumen: V = ⅓ · G · h = ⅓ · 2,25 · 1,9 ≈ 1,42")
 
 
+class WarmUpPage(PageTest):
+    """The command the page runs once before the first "Berechnen", which nobody may see."""
+
+    menu_items = TableMenuPage.menu_items
+    right_click = TableMenuPage.right_click
+    read = TableMenuPage.read
+
+    def setUp(self):
+        super().setUp()
+        self.wait_for("return performance.getEntriesByName('pyramide-warmed-up').length > 0")
+
+    def warm_up(self, edge, height):
+        return self.driver.execute_script("return await PyramidePage.warmUp(arguments[0], arguments[1])",
+                                          edge, height)
+
+    def seen(self):
+        """What the page shows of the table, the focus and the dialog."""
+        return {"solutions": self.solutions(),
+                "steps": [self.browser.element(f"c1{row}").get_attribute("title") for row in range(1, 6)],
+                "grid": self.grid_state(), "focus": self.active_id(), "ended": self.ended(),
+                "selection": self.driver.execute_script(
+                    "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]"),
+                "dialog": self.driver.execute_script("return document.getElementById('error_box').open")}
+
+    def test_runs_the_command_once_the_page_is_idle_and_leaves_it_as_it_started(self):
+        marks = self.driver.execute_script(
+            "return ['ready', 'warmed-up'].map((name) => performance.getEntriesByName(`pyramide-${name}`)[0])"
+            ".map((mark) => [mark.startTime, mark.detail])")
+        self.assertLess(marks[0][0], marks[1][0])
+        self.assertIs(marks[1][1], True)  # its texts computed in this language
+        self.assertEqual(self.seen(), {"solutions": [""] * 5, "steps": [""] * 5,
+                                       "grid": [["c11"], ["c11"]], "focus": "e_hoehe", "ended": False,
+                                       "selection": [0, 1], "dialog": False})
+        self.right_click(2)
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|grau", "Rechenweg kopieren||grau"])
+
+    def test_changes_nothing_of_a_command_and_shows_none_of_its_errors(self):
+        self.browser.grant_clipboard(self.server.url)
+        self.calculate("6", "4")
+        before = self.seen()
+        # Found, invalid, beyond the single range.
+        for edge, height, found in (("3", "2", True), ("abc", "1", False), ("1e39", "1", False)):
+            with self.subTest(edge=edge, height=height):
+                self.assertIs(self.warm_up(edge, height), found)
+                self.assertEqual(self.seen(), before)
+        # No room for its texts (the module's allocator is a global of the page's script).
+        self.driver.execute_script("window.realMalloc = window._malloc; window._malloc = () => 0")
+        try:
+            self.assertIs(self.warm_up("3", "2"), False)
+        finally:
+            self.driver.execute_script("window._malloc = window.realMalloc")
+        self.assertEqual(self.seen(), before)
+        self.right_click(1)
+        self.press("r")
+        self.wait_for(f"return (await navigator.clipboard.readText()) === {json.dumps(WORKED_6_4)}")
+        # The report of the user's own command is untouched; none runs while its dialog is up.
+        self.calculate("abc", "1")
+        self.wait_dialog_open()
+        self.assertIs(self.warm_up("3", "2"), False)
+        self.browser.element("error_ok").click()
+        self.assertEqual(self.solutions()[0], "36,00")
+
+
 class EnglishPage(PageTest):
     language = "en-US"
 
@@ -629,6 +693,14 @@ class FrenchPage(PageTest):
 
 
 class OfflinePage(PageTest):
+    def test_worker_comes_after_the_load_and_the_page_stays_installable(self):
+        self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
+        registered, loaded = self.driver.execute_script(
+            "return [performance.getEntriesByName('pyramide-service-worker')[0].startTime,"
+            "        performance.getEntriesByType('navigation')[0].loadEventEnd]")
+        self.assertGreaterEqual(registered, loaded)
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+
     def test_computes_after_the_network_is_gone(self):
         # The worker takes over the page once it has cached the files.
         self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
