@@ -272,8 +272,7 @@ plain-test: locales plain
 
 # The Debian packages for amd64, arm64 and armhf, checked by lintian, and the Windows
 # installer (built with the Windows program; `make windows-test` installs and removes it under
-# Wine). `make test` builds the amd64 package only, for the package test: the two ARM builds
-# of the program would add a quarter of an hour.
+# Wine). The package test installs the amd64 one.
 package: package-deb windows package-arm
 	@echo "Debian package: $(DEB)"
 	@for a in $(ARM_ARCHS); do echo "Debian package for $$a: build/plain-$$a/pyramide_$(VERSION)_$$a.deb"; done
@@ -305,7 +304,7 @@ package-deb: deps-package plain
 # again (needs root): on this machine, then in a minimal Debian 13 made once in the build tree,
 # without and with Recommends; there also with the icon plugin or the font taken away.
 DEBIAN13_ROOT := build/debian13/root
-package-test: locales package-deb
+package-test: locales package
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window.png packaging/package_test $(DEB)
 	packaging/debian_system trixie $(DEBIAN13_ROOT)
 	PACKAGE_TEST_SCREENSHOT=$(PLAIN_DIR)/installed-window-debian13.png \
