@@ -6,7 +6,6 @@
 #include "calculation/big_natural.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <cmath>
 #include <cstdint>
