@@ -158,11 +158,11 @@ def main():
                 for which in order:
                     (answered_ms, click_ms), sent, page_marks = one_visit(
                         site if which == "page" else plain, screen, throttle, service_worker=which == "page",
-                        marks=which == "page")
+                        marks=True)
                     times.setdefault(name, {}).setdefault(which, []).append(answered_ms)
                     clicks.setdefault(name, {}).setdefault(which, []).append(click_ms)
-                    if which == "page":
-                        marks.setdefault(name, []).append(page_marks)
+                    page_marks["answer"] = answered_ms
+                    marks.setdefault(name, {}).setdefault(which, []).append(page_marks)
                     if screen and which == "page":
                         transfers.append(sent)
         idle_clicks = {}
@@ -196,8 +196,22 @@ def main():
     for name in times:
         print(f"| {name} | {spread(clicks[name]['page'])} | {spread(clicks[name]['plain'])} | "
               f"{spread(idle_clicks[name]['page'])} | {spread(idle_clicks[name]['cold'])} |")
+    print("where the two differ, medians in ms: the script's start, and from there to the answer:")
+    print("| Setting | Script arrived: page / plain | Script started | Start to answer |")
+    print("|---|---|---|---|")
+    for name, pages in marks.items():
+        def median(which, key):
+            return statistics.median(v[key] for v in pages[which] if v.get(key) is not None)
+
+        def in_script(which):
+            return statistics.median(v["answer"] - v["script"] for v in pages[which])
+
+        print(f"| {name} | {median('page', 'script arrived'):.0f} / {median('plain', 'script arrived'):.0f} | "
+              f"{median('page', 'script'):.0f} / {median('plain', 'script'):.0f} | "
+              f"{in_script('page'):.0f} / {in_script('plain'):.0f} |")
     print("the page's marks, ms since navigation start, medians:")
-    for name, visits in marks.items():
+    for name, pages in marks.items():
+        visits = pages["page"]
         keys = sorted(visits[0], key=lambda key: statistics.median(v[key] for v in visits if v.get(key) is not None))
         print(f"  {name}: " + ", ".join(
             f"{key} {statistics.median(v[key] for v in visits if v.get(key) is not None):.0f}" for key in keys))

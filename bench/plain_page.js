@@ -3,6 +3,8 @@
 // script that fills the table and answers "Berechnen" (parseFloat, Intl.NumberFormat), no
 // WebAssembly, none of the page's rules. Not a calculator: a lower bound to measure against.
 'use strict';
+// The same marks as the page's at its script's start and when it is ready, for the comparison.
+performance.mark('pyramide-script');
 (() => {
   const byId = (id) => document.getElementById(id);
   const LABELS = ['Gesucht:', 'Grundfläche', 'Seitenfläche', 'Mantelfläche', 'Oberfläche', 'Volumen'];
@@ -28,4 +30,5 @@
   });
   byId('e_hoehe').focus();
   document.body.dataset.ready = 'true';
+  performance.mark('pyramide-ready');
 })();
