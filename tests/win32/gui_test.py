@@ -14,6 +14,10 @@ import tempfile
 import time
 import unittest
 
+# WCAG's contrast ratio, as the page's tests measure it off their screenshots.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+from pixels import contrast  # noqa: E402
+
 PROGRAM = ""
 PROBE = ""
 TITLE = "Pyramidenberechnung"
@@ -696,20 +700,6 @@ class TableMenu(ProgramTest):
                     "Seitenfläche: S = ½ · a · hₐ = ½ · 6 · 5,00 = 15,00"]
         self.assertEqual(self.tooltip_of(program, 2, expected), expected)
         program.screenshot("table-tooltip")
-
-
-# WCAG's relative luminance and contrast ratio, for colours read off the screen.
-def luminance(rgb):
-    def linear(channel):
-        c = channel / 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
 
 
 # Windows' High Contrast Black scheme, as the registry's "Control Panel\Colors" holds it.
