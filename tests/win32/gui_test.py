@@ -182,9 +182,17 @@ class Pyramide:
     def focus_becomes(self, identifier):
         return until(self.focus, identifier)
 
+    def clipboard(self):
+        """The clipboard as Windows holds it; None while it is empty or open in the program."""
+        answer = run("wine", PROBE, "clipboard", env=self.env, check=False)
+        return answer.stdout.splitlines() if answer.returncode == 0 else None
+
     def clipboard_becomes(self, text):
-        """The clipboard as Windows holds it, once it is `text` or the time is up."""
-        return until(lambda: self.probe("clipboard"), [text])
+        """The clipboard, once it is `text` or the time is up."""
+        return until(self.clipboard, [text])
+
+    def menu_becomes(self, items):
+        return until(lambda: self.probe("menu"), items)
 
     def solutions(self):
         """The five solution cells, copied with Ctrl+C from the table and read through X."""
@@ -642,39 +650,39 @@ class TableMenu(ProgramTest):
         self.right_click(program, 5)
         program.screenshot("table-menu")
         program.keys("r")
-        self.assertEqual(program.probe("clipboard"), [WORKED_6_4])
-        self.assertEqual(program.probe("menu"), [])
+        self.assertClipboard(program, WORKED_6_4)
+        self.assertEqual(program.menu_becomes([]), [])
         # The right click outside the range selected nothing.
         program.keys("ctrl+c")
-        self.assertEqual(program.probe("clipboard"), ["15,00\\r\\n60,00\\r\\n"])
+        self.assertClipboard(program, "15,00\\r\\n60,00\\r\\n")
 
     def test_keyboard_opens_it_and_kopieren_is_ctrl_c(self):
         program = self.compute(self.locale, "6", "4")
         self.select_rows_2_and_3(program)
         for keys in ["shift+F10", "Menu"]:
             with self.subTest(keys=keys):
+                program.probe("setclipboard", keys)
                 run("xdotool", "key", keys)
                 self.wait_for_menu(program)
                 program.keys("k")
-                self.assertEqual(program.probe("clipboard"), ["15,00\\r\\n60,00\\r\\n"])
+                self.assertClipboard(program, "15,00\\r\\n60,00\\r\\n")
                 self.assertEqual(program.focus(), T_AUSGABE)
 
     def test_greyed_out_before_the_first_command_and_escape_closes(self):
         program = self.start()
         program.tab_to(T_AUSGABE)
-        program.keys("ctrl+c")
-        before = program.probe("clipboard")
+        program.probe("setclipboard", "vorher")
         # A greyed item's key copies nothing.
         for key in ["r", "k"]:
             with self.subTest(key=key):
                 self.right_click(program, 2)
                 program.keys(key)
                 program.keys("Escape")
-                self.assertEqual(program.probe("menu"), [])
-                self.assertEqual(program.probe("clipboard"), before)
+                self.assertEqual(program.menu_becomes([]), [])
+                self.assertEqual(program.clipboard(), ["vorher"])
         self.right_click(program, 2)
         program.keys("Escape")
-        self.assertEqual(program.probe("menu"), [])
+        self.assertEqual(program.menu_becomes([]), [])
         self.assertTrue(program.running())
 
     def tooltip_of(self, program, row, expected):

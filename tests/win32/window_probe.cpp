@@ -2,8 +2,8 @@
 // Looks at another program's windows from inside Wine, for the black-box tests: what X cannot
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
-//        accvalue TITLE ID (name, value and role) | close TITLE | clipboard | tooltip | menu |
-//        holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM
+//        accvalue TITLE ID (name, value and role) | close TITLE | clipboard | setclipboard TEXT |
+//        tooltip | menu | holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM
 // holdclipboard opens the clipboard, prints "held" and, once a line arrives on its input,
 // waits MILLISECONDS before closing it. start runs PROGRAM as a launcher that asks for
 // SHOWCOMMAND (a number, SW_*) would, and prints nothing. state prints a window's place, size
@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -105,6 +106,25 @@ int Clipboard() {
     }
     CloseClipboard();
     return data != nullptr ? 0 : 3;
+}
+
+// The clipboard needs an owner window for SetClipboardData; the data outlives it.
+int SetClipboard(const char* text) {
+    HWND owner = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (owner == nullptr || !OpenClipboard(owner))
+        return 2;
+    const std::wstring wide = Widen(text);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    bool placed = false;
+    if (memory != nullptr) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(memory);
+        EmptyClipboard();
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    }
+    CloseClipboard();
+    DestroyWindow(owner);
+    return placed ? 0 : 3;
 }
 
 int Focus(HWND window) {
@@ -199,6 +219,8 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "clipboard")
         return Clipboard();
+    if (command == "setclipboard" && argc > 2)
+        return SetClipboard(argv[2]);
     if (command == "holdclipboard" && argc > 2)
         return HoldClipboard(static_cast<DWORD>(std::atoi(argv[2])));
     if (command == "state" && argc > 2)
