@@ -666,7 +666,7 @@ class TableMenu(ProgramTest):
                 self.wait_for_menu(program)
                 program.keys("k")
                 self.assertClipboard(program, "15,00\\r\\n60,00\\r\\n")
-                self.assertEqual(program.focus(), T_AUSGABE)
+                self.assertFocus(program, T_AUSGABE)
 
     def test_greyed_out_before_the_first_command_and_escape_closes(self):
         program = self.start()
