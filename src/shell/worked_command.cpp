@@ -10,9 +10,18 @@ WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heig
                                 calculation::CellWriter& table,
                                 const calculation::TFormatSettings& settings) {
     WorkedSolution solution(calculation::RunBaseAreaCommand(edgeText, heightText, table, settings), settings);
+    WriteWorkedToolTips(solution, table);
+    return solution;
+}
+
+void WriteWorkedToolTips(const WorkedSolution& solution, calculation::CellWriter& table) {
     for (int row = calculation::kRowBaseArea; row <= calculation::kRowVolume; ++row)
         table.SetCellToolTip({calculation::kSolutionColumn, row}, solution.ToolTip(row));
-    return solution;
+}
+
+void ClearWorkedToolTips(calculation::CellWriter& table) {
+    for (int row = calculation::kRowBaseArea; row <= calculation::kRowVolume; ++row)
+        table.SetCellToolTip({calculation::kSolutionColumn, row}, {});
 }
 
 } // namespace shell

@@ -16,4 +16,10 @@ namespace shell {
 WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heightText,
                                 calculation::CellWriter& table, const calculation::TFormatSettings& settings);
 
+// Gives each solution cell its step of `solution` as tooltip.
+void WriteWorkedToolTips(const WorkedSolution& solution, calculation::CellWriter& table);
+
+// Takes each solution cell's tooltip away, while the cells show values no step describes yet.
+void ClearWorkedToolTips(calculation::CellWriter& table);
+
 } // namespace shell

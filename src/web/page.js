@@ -53,6 +53,7 @@ var PyramidePage = (() => {
   let dragPointer = null;     // the pointer whose press on the table drags, while it does
   let touch = null;           // the finger on the table until it is known to tap, drag or hold
   let fittedWidth = 0;        // the screen width the layout was last fitted to
+  let workedSolutionWritten = Promise.resolve(); // settles once the last answer's steps are written
 
   // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
 
@@ -104,8 +105,14 @@ var PyramidePage = (() => {
 
   // Screen readers get the tooltip as the cell's description.
   function drawToolTip(column, row, text) {
-    cell(column, row).title = text;
-    cell(column, row).setAttribute('aria-description', text);
+    const element = cell(column, row);
+    if (text) {
+      element.title = text;
+      element.setAttribute('aria-description', text);
+    } else {
+      element.removeAttribute('title');
+      element.removeAttribute('aria-description');
+    }
   }
 
   function drawColumnWidth(column, width) {
@@ -297,6 +304,21 @@ var PyramidePage = (() => {
       // Reported as the calculator reports memory running out.
       await call('pyramide_out_of_memory');
     }
+    workedSolutionWritten = afterPaint().then(writeWorkedSolution);
+  }
+
+  // Settles in a task after the next frame has been drawn.
+  function afterPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  }
+
+  // The steps behind the answer, once it is on the screen; after the dialog, should one be up.
+  // The table menu asks for them itself when it opens sooner.
+  async function writeWorkedSolution() {
+    while (reportAnswered)
+      await reportAnswered;
+    if (canCall())
+      await call('pyramide_write_worked_solution');
   }
 
   // Resolves to the calculator's answer, or 0 while it cannot be called.
@@ -700,5 +722,6 @@ var PyramidePage = (() => {
 
   return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
           showErrorDialog, showEnded, announce, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
-          canCall, keyOf, modifiersOf, showConfirmation, warmUp};
+          canCall, keyOf, modifiersOf, showConfirmation, warmUp,
+          workedSolution: () => workedSolutionWritten};
 })();

@@ -129,6 +129,15 @@ EMSCRIPTEN_KEEPALIVE void pyramide_calculate(const char* edge, std::size_t edgeS
     });
 }
 
+// The last command's worked solution, as the solution cells' tooltips; left by the command
+// until its answer has been drawn.
+EMSCRIPTEN_KEEPALIVE void pyramide_write_worked_solution() {
+    Exported([] {
+        if (page && !page->Ended())
+            page->WriteWorkedSolution();
+    });
+}
+
 // The command on the two texts into a table of its own: nothing drawn, nothing kept, nothing
 // reported. The page runs it once before the first "Berechnen", so that the browser has
 // compiled the command's code by then. 1 when the command found its solutions.

@@ -36,10 +36,25 @@ void PyramidePage::FormCreate() {
 
 void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view heightText) {
     Guarded([&] {
-        worked_ =
-            shell::RunWorkedCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
-        // Reached only when the command succeeded.
+        const calculation::PyramidValues values =
+            calculation::RunBaseAreaCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
+        // Reached only when the command succeeded: the old steps no longer describe the cells.
+        worked_.reset();
+        unworked_ = values;
+        shell::ClearWorkedToolTips(t_ausgabe_);
         Announce(shell::ComputedAnnouncement(t_ausgabe_.Table()));
+    });
+}
+
+void PyramidePage::WriteWorkedSolution() {
+    Guarded([this] {
+        if (!unworked_)
+            return;
+        // Taken first: a solution that cannot be made is reported once, not at each menu.
+        const calculation::PyramidValues values = *unworked_;
+        unworked_.reset();
+        worked_.emplace(values, calculation::DefaultFormatSettings);
+        shell::WriteWorkedToolTips(*worked_, t_ausgabe_);
     });
 }
 
@@ -80,7 +95,8 @@ void PyramidePage::DragTo(calculation::CellAddress cell) {
 
 void PyramidePage::Copy() const { WriteClipboard(model_.CopyText(t_ausgabe_.Table())); }
 
-void PyramidePage::DrawTableMenu() const {
+void PyramidePage::DrawTableMenu() {
+    WriteWorkedSolution();
     const auto items = shell::TableMenuItems({t_ausgabe_.Table(), model_, worked_});
     for (std::size_t index = 0; index < items.size(); ++index) {
         const shell::TableMenuItem& item = items[index];
@@ -88,7 +104,8 @@ void PyramidePage::DrawTableMenu() const {
     }
 }
 
-void PyramidePage::ChooseTableMenuItem(int index) const {
+void PyramidePage::ChooseTableMenuItem(int index) {
+    WriteWorkedSolution();
     const shell::TableMenuState state{t_ausgabe_.Table(), model_, worked_};
     const auto items = shell::TableMenuItems(state);
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())

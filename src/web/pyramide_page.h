@@ -3,6 +3,7 @@
 // the shared rules. The page's script turns DOM events into these calls.
 #pragma once
 
+#include "calculation/base_area_command.h"
 #include "calculation/format_settings.h"
 #include "shell/error_report.h"
 #include "shell/field_selection.h"
@@ -27,8 +28,11 @@ public:
 
     // Runs the set-up of the result table; an error in it is reported.
     void FormCreate();
-    // "Berechnen": the base-area command on the two fields' texts; an error is reported.
+    // "Berechnen": the base-area command on the two fields' texts; an error is reported. The
+    // solution cells' steps are left for WriteWorkedSolution, so that the answer is drawn first.
     void b_berechnenClick(std::string_view edgeText, std::string_view heightText);
+    // The last command's worked solution and its tooltips, unless they are written already.
+    void WriteWorkedSolution();
     // "Close": the program ends.
     void Close() { Terminate(0); }
 
@@ -46,8 +50,8 @@ public:
 
     // The table's context menu: draws its items in their current state, and copies what the
     // item at `index` gives (the page says where the browser refuses).
-    void DrawTableMenu() const;
-    void ChooseTableMenuItem(int index) const;
+    void DrawTableMenu();
+    void ChooseTableMenuItem(int index);
 
     bool Ended() const { return terminated_; }
 
@@ -76,6 +80,7 @@ private:
     WebResultGrid t_ausgabe_;
     shell::ResultGridModel model_;
     std::optional<shell::WorkedSolution> worked_; // of the last successful command
+    std::optional<calculation::PyramidValues> unworked_; // its values, until worked_ is made
     std::array<shell::FieldSelection, 2> fields_; // e_hoehe, e_kante
     shell::ErrorReport report_;
     bool terminated_ = false;

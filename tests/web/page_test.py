@@ -57,9 +57,11 @@ class PageTest(unittest.TestCase):
             field.send_keys(Keys.DELETE)
 
     def calculate(self, edge, height):
+        """Types both texts and presses "Berechnen"; returns once the answer's steps are written."""
         self.type_into("e_kante", edge)
         self.type_into("e_hoehe", height)
         self.browser.element("b_berechnen").click()
+        self.driver.execute_script("await PyramidePage.workedSolution()")
 
     def solutions(self):
         return [self.browser.element(f"c1{row}").text for row in range(1, 6)]
@@ -593,6 +595,33 @@ class TableMenuPage(PageTest):
         properties = tree["nodes"][0]
         self.assertEqual(properties["name"]["value"], "48,00")
         self.assertEqual(properties["description"]["value"], "Volumen: V = ⅓ · G · h = ⅓ · 36,00 · 4 = 48,00")
+
+    def test_the_answer_is_drawn_before_its_steps_and_the_menu_never_offers_old_ones(self):
+        self.calculate("6", "4")
+        # Pressed twice in one task: the frame shows the second answer without the first's steps;
+        # the menu, opened before the steps are written, writes and offers the second's.
+        seen = self.driver.execute_script("""
+            const c11 = document.getElementById('c11');
+            const press = (edge, height) => {
+              document.getElementById('e_kante').value = edge;
+              document.getElementById('e_hoehe').value = height;
+              document.getElementById('b_berechnen').click();
+            };
+            press('3', '2');
+            press('5', '2');
+            const drawn = [c11.textContent, c11.hasAttribute('title'), c11.hasAttribute('aria-description')];
+            const frame = await new Promise((resolve) => requestAnimationFrame(
+              () => resolve([c11.textContent, c11.title])));
+            const box = c11.getBoundingClientRect();
+            c11.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true,
+                                                             clientX: box.left + 5, clientY: box.top + 5}));
+            return [drawn, frame, c11.title];""")
+        self.assertEqual(seen, [["25,00", False, False], ["25,00", ""], "Grundfläche: G = a² = 5² = 25,00"])
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|wählbar", "Rechenweg kopieren||wählbar"])
+        self.press(Keys.ESCAPE)
+        self.driver.execute_script("await PyramidePage.workedSolution()")
+        self.assertEqual(self.browser.element("c15").get_attribute("aria-description"),
+                         "Volumen: V = ⅓ · G · h = ⅓ · 25,00 · 2 = 16,67")
 
     def test_given_values_are_written_as_on_the_desktop(self):
         # The page has its own shortest text of a single; these are the desktop's texts.
