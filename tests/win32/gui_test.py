@@ -146,7 +146,11 @@ class Pyramide:
         run("xdotool", "type", "--delay", "30", text)
 
     def probe(self, *arguments):
-        return run("wine", PROBE, *arguments, env=self.env).stdout.splitlines()
+        answer = run("wine", PROBE, *arguments, env=self.env, check=False)
+        # What Wine says goes with a failure: its own start fails now and then under load.
+        if answer.returncode != 0:
+            raise AssertionError(f"window_probe {' '.join(arguments)} exited {answer.returncode}: {answer.stderr}")
+        return answer.stdout.splitlines()
 
     def focus(self):
         """Identifier of the focused control of the main window."""
