@@ -111,17 +111,23 @@ int Clipboard() {
 // The clipboard needs an owner window for SetClipboardData; the data outlives it.
 int SetClipboard(const char* text) {
     HWND owner = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    if (owner == nullptr || !OpenClipboard(owner))
+    if (owner == nullptr)
         return 2;
+    if (!OpenClipboard(owner)) {
+        DestroyWindow(owner);
+        return 2;
+    }
     const std::wstring wide = Widen(text);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
     bool placed = false;
-    if (memory != nullptr) {
-        std::memcpy(GlobalLock(memory), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    if (void* target = memory != nullptr ? GlobalLock(memory) : nullptr; target != nullptr) {
+        std::memcpy(target, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
         GlobalUnlock(memory);
         EmptyClipboard();
         placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     }
+    if (!placed && memory != nullptr)
+        GlobalFree(memory);
     CloseClipboard();
     DestroyWindow(owner);
     return placed ? 0 : 3;
