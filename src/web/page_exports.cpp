@@ -263,14 +263,14 @@ EMSCRIPTEN_KEEPALIVE int pyramide_table_menu_key(int key, int modifiers) {
 // Draws the table menu's items in their current state; never waits for the dialog.
 EMSCRIPTEN_KEEPALIVE void pyramide_table_menu() {
     Exported([] {
-        if (page)
+        if (page && !page->Ended())
             page->DrawTableMenu();
     });
 }
 
 EMSCRIPTEN_KEEPALIVE void pyramide_table_menu_choose(int index) {
     Exported([&] {
-        if (page)
+        if (page && !page->Ended())
             page->ChooseTableMenuItem(index);
     });
 }

@@ -86,6 +86,9 @@ var PyramideTableMenu = (() => {
     menu.replaceChildren();
     items = [];
     ccall('pyramide_table_menu', null, [], []);
+    // Drawing the items writes the last answer's steps, which may meet an error and its dialog.
+    if (!PyramidePage.canCall())
+      return;
     menu.hidden = false;
     const box = menu.getBoundingClientRect();
     menu.style.left = `${Math.max(0, Math.min(x, innerWidth - box.width))}px`;
@@ -119,7 +122,7 @@ var PyramideTableMenu = (() => {
 
   function choose(index) {
     const item = items[index];
-    if (!item || !item.enabled)
+    if (!item || !item.enabled || !PyramidePage.canCall())
       return;
     close(true);
     // A copy may meet an error, whose report shows the dialog.

@@ -598,8 +598,8 @@ class TableMenuPage(PageTest):
 
     def test_the_answer_is_drawn_before_its_steps_and_the_menu_never_offers_old_ones(self):
         self.calculate("6", "4")
-        # Pressed twice in one task: the frame shows the second answer without the first's steps;
-        # the menu, opened before the steps are written, writes and offers the second's.
+        # Pressed twice in one task: the frame, and the first task after it, show the second answer
+        # without the first's steps; the menu, opened before they are written, writes the second's.
         seen = self.driver.execute_script("""
             const c11 = document.getElementById('c11');
             const press = (edge, height) => {
@@ -611,7 +611,7 @@ class TableMenuPage(PageTest):
             press('5', '2');
             const drawn = [c11.textContent, c11.hasAttribute('title'), c11.hasAttribute('aria-description')];
             const frame = await new Promise((resolve) => requestAnimationFrame(
-              () => resolve([c11.textContent, c11.title])));
+              () => setTimeout(() => resolve([c11.textContent, c11.title]), 0)));
             const box = c11.getBoundingClientRect();
             c11.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true,
                                                              clientX: box.left + 5, clientY: box.top + 5}));

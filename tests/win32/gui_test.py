@@ -146,11 +146,13 @@ class Pyramide:
         run("xdotool", "type", "--delay", "30", text)
 
     def probe(self, *arguments):
-        answer = run("wine", PROBE, *arguments, env=self.env, check=False)
-        # What Wine says goes with a failure: its own start fails now and then under load.
-        if answer.returncode != 0:
-            raise AssertionError(f"window_probe {' '.join(arguments)} exited {answer.returncode}: {answer.stderr}")
-        return answer.stdout.splitlines()
+        # Wine's own start fails now and then under load (exit status 1, before the probe runs):
+        # a probe is asked again, and a failure shows what Wine printed.
+        for attempt in range(3):
+            answer = run("wine", PROBE, *arguments, env=self.env, check=False)
+            if answer.returncode == 0:
+                return answer.stdout.splitlines()
+        raise AssertionError(f"window_probe {' '.join(arguments)} exited {answer.returncode}: {answer.stderr}")
 
     def focus(self):
         """Identifier of the focused control of the main window."""
@@ -683,7 +685,7 @@ class TableMenu(ProgramTest):
                 program.keys(key)
                 program.keys("Escape")
                 self.assertEqual(program.menu_becomes([]), [])
-                self.assertEqual(program.clipboard(), ["vorher"])
+                self.assertEqual(until(program.clipboard, lambda text: text is not None), ["vorher"])
         self.right_click(program, 2)
         program.keys("Escape")
         self.assertEqual(program.menu_becomes([]), [])
