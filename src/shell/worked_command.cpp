@@ -5,6 +5,14 @@
 #include "calculation/base_area_command.h"
 
 namespace shell {
+namespace {
+
+template <typename Visit> void ForEachSolutionCell(Visit visit) {
+    for (int row = calculation::kRowBaseArea; row <= calculation::kRowVolume; ++row)
+        visit(calculation::CellAddress{calculation::kSolutionColumn, row});
+}
+
+} // namespace
 
 WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heightText,
                                 calculation::CellWriter& table,
@@ -15,13 +23,12 @@ WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heig
 }
 
 void WriteWorkedToolTips(const WorkedSolution& solution, calculation::CellWriter& table) {
-    for (int row = calculation::kRowBaseArea; row <= calculation::kRowVolume; ++row)
-        table.SetCellToolTip({calculation::kSolutionColumn, row}, solution.ToolTip(row));
+    ForEachSolutionCell(
+        [&](calculation::CellAddress cell) { table.SetCellToolTip(cell, solution.ToolTip(cell.row)); });
 }
 
 void ClearWorkedToolTips(calculation::CellWriter& table) {
-    for (int row = calculation::kRowBaseArea; row <= calculation::kRowVolume; ++row)
-        table.SetCellToolTip({calculation::kSolutionColumn, row}, {});
+    ForEachSolutionCell([&](calculation::CellAddress cell) { table.SetCellToolTip(cell, {}); });
 }
 
 } // namespace shell

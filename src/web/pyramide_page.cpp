@@ -36,11 +36,10 @@ void PyramidePage::FormCreate() {
 
 void PyramidePage::b_berechnenClick(std::string_view edgeText, std::string_view heightText) {
     Guarded([&] {
-        const calculation::PyramidValues values =
-            calculation::RunBaseAreaCommand(edgeText, heightText, t_ausgabe_, calculation::DefaultFormatSettings);
+        unworked_ = calculation::RunBaseAreaCommand(edgeText, heightText, t_ausgabe_,
+                                                    calculation::DefaultFormatSettings);
         // Reached only when the command succeeded: the old steps no longer describe the cells.
         worked_.reset();
-        unworked_ = values;
         shell::ClearWorkedToolTips(t_ausgabe_);
         Announce(shell::ComputedAnnouncement(t_ausgabe_.Table()));
     });

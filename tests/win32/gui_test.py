@@ -145,11 +145,14 @@ class Pyramide:
     def type(self, text):
         run("xdotool", "type", "--delay", "30", text)
 
+    def ask_probe(self, *arguments):
+        return run("wine", PROBE, *arguments, env=self.env, check=False)
+
     def probe(self, *arguments):
         # Wine's own start fails now and then under load (exit status 1, before the probe runs):
         # a probe is asked again, and a failure shows what Wine printed.
         for attempt in range(3):
-            answer = run("wine", PROBE, *arguments, env=self.env, check=False)
+            answer = self.ask_probe(*arguments)
             if answer.returncode == 0:
                 return answer.stdout.splitlines()
         raise AssertionError(f"window_probe {' '.join(arguments)} exited {answer.returncode}: {answer.stderr}")
@@ -190,7 +193,7 @@ class Pyramide:
 
     def clipboard(self):
         """The clipboard as Windows holds it; None while it is empty or open in the program."""
-        answer = run("wine", PROBE, "clipboard", env=self.env, check=False)
+        answer = self.ask_probe("clipboard")
         return answer.stdout.splitlines() if answer.returncode == 0 else None
 
     def clipboard_becomes(self, text):
