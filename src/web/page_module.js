@@ -5,9 +5,14 @@
 const EMBEDDED_WASM = 'data:application/octet-stream;base64,';
 
 // The start's parts as the browser's performance timeline shows them ("pyramide-" marks, with
-// an optional detail), for the measurements; a browser without marks has nothing to show.
+// an optional detail), for the measurements; a browser without marks has nothing to show. Only
+// a mark with a detail passes options: they cost the start-up a few times more than the mark.
 function pyramideMark(name, detail = null) {
-  if (self.performance && performance.mark)
+  if (!self.performance || !performance.mark)
+    return;
+  if (detail === null)
+    performance.mark(`pyramide-${name}`);
+  else
     performance.mark(`pyramide-${name}`, {detail});
 }
 pyramideMark('script');
