@@ -5,8 +5,8 @@
 const EMBEDDED_WASM = 'data:application/octet-stream;base64,';
 
 // The start's parts as the browser's performance timeline shows them ("pyramide-" marks, with
-// an optional detail), for the measurements; a browser without marks has nothing to show. Only
-// a mark with a detail passes options: they cost the start-up a few times more than the mark.
+// an optional detail), for the measurements; a browser without marks has nothing to show.
+// Options make a mark several times dearer, so only a mark with a detail passes them.
 function pyramideMark(name, detail = null) {
   if (!self.performance || !performance.mark)
     return;
