@@ -217,13 +217,19 @@ class Pyramide:
             run("import", "-window", "root", os.path.join(directory, name + ".png"))
 
     def box_lines(self, title=APPLICATION_TITLE):
+        """The lines of the error box titled `title`, once it shows. A program still starting
+        has no box yet; one that has ended never will, and says how it ended."""
         deadline = time.monotonic() + SECONDS
         while time.monotonic() < deadline:
-            lines = self.probe("box", title)
-            if lines:
-                return lines
+            answer = self.ask_probe("box", title)
+            if answer.returncode == 0 and answer.stdout.strip():
+                return answer.stdout.splitlines()
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended with {self.process.returncode} before its box "
+                                     f"{title}; the end of its trace:\n{self.trace_tail()}")
             time.sleep(0.1)
-        raise AssertionError("no error box")
+        raise AssertionError(f"no error box {title}: {answer.stderr}; the end of the program's trace:\n"
+                             f"{self.trace_tail()}")
 
     def exit_code(self):
         return self.process.wait(timeout=SECONDS)
@@ -237,11 +243,17 @@ class Pyramide:
             self.process.kill()
             self.process.wait()
 
-    def exceptions(self):
-        """The exceptions raised in the program so far (see raised_exceptions)."""
+    def trace_text(self):
         self.trace.flush()
         self.trace.seek(0)
-        return raised_exceptions(self.trace.read(), self.program)
+        return self.trace.read()
+
+    def trace_tail(self, lines=20):
+        return "\n".join(self.trace_text().splitlines()[-lines:])
+
+    def exceptions(self):
+        """The exceptions raised in the program so far (see raised_exceptions)."""
+        return raised_exceptions(self.trace_text(), self.program)
 
 
 class ProgramTest(unittest.TestCase):
@@ -832,6 +844,10 @@ def main():
     global PROGRAM, PROBE
     PROGRAM, PROBE = sys.argv[1], sys.argv[2]
     make_prefix()
+    # One server for the whole run, as on Windows: every start and probe finds it, and its
+    # desktop, running instead of a server that is ending after the last program or starting
+    # again for the next (Wine has failed to start a program or a probe there under load).
+    subprocess.run(["wineserver", "-p"], env=dict(os.environ, WINEDEBUG="-all"), check=False, timeout=SECONDS)
     try:
         unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
     finally:
