@@ -844,9 +844,9 @@ def main():
     global PROGRAM, PROBE
     PROGRAM, PROBE = sys.argv[1], sys.argv[2]
     make_prefix()
-    # One server for the whole run, as on Windows: every start and probe finds it, and its
-    # desktop, running instead of a server that is ending after the last program or starting
-    # again for the next (Wine has failed to start a program or a probe there under load).
+    # One Wine server, and its desktop, for the whole run, as a Windows session has: no program
+    # or probe starts while a server is ending after the last one or starting again (Wine has
+    # failed to start a program or a probe under load, now and then).
     subprocess.run(["wineserver", "-p"], env=dict(os.environ, WINEDEBUG="-all"), check=False, timeout=SECONDS)
     try:
         unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
