@@ -151,7 +151,7 @@ class Pyramide:
     def probe(self, *arguments):
         # Wine's own start fails now and then under load (exit status 1, before the probe runs):
         # a probe is asked again, and a failure shows what Wine printed.
-        for attempt in range(3):
+        for _ in range(3):
             answer = self.ask_probe(*arguments)
             if answer.returncode == 0:
                 return answer.stdout.splitlines()
