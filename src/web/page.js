@@ -228,18 +228,6 @@ var PyramidePage = (() => {
     return new URL(scriptUrl).pathname.split('/').map(decodedSegment).join('/');
   }
 
-  // The browser's language for numbers; one the browser cannot name as a locale (a system's
-  // "C", say) gives its default format.
-  function numberFormat() {
-    try {
-      return new Intl.NumberFormat(navigator.language);
-    } catch (error) {
-      if (!(error instanceof RangeError))
-        throw error;
-      return new Intl.NumberFormat();
-    }
-  }
-
   // The browser's decimal and thousands separators.
   function separators() {
     const parts = numberFormat().formatToParts(1234567.5);

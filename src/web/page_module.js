@@ -25,11 +25,38 @@ function embeddedWasm() {
   return getBinary(wasmBinaryFile);
 }
 
+// The browser's language for numbers; one the browser cannot name as a locale (a system's
+// "C", say) gives its default format.
+function numberFormat() {
+  try {
+    return new Intl.NumberFormat(navigator.language);
+  } catch (error) {
+    if (!(error instanceof RangeError))
+      throw error;
+    return new Intl.NumberFormat();
+  }
+}
+
+// Only to have the data loaded: the start reads the separators, and reports what fails, itself.
+function loadNumberFormat() {
+  try {
+    numberFormat().formatToParts(1);
+  } catch (error) {
+    return;
+  }
+  pyramideMark('number-format-loaded');
+}
+
 Module.instantiateWasm = (imports, receive) => {
   const bytes = embeddedWasm();
   pyramideMark('wasm-decoded');
   let instance = null;
   try {
+    // Compiled aside while the browser loads its number format's data (the start's largest
+    // part, needed soon after): the compile below then finds most of its work done, and it is
+    // the one that reports a failure.
+    WebAssembly.compile(bytes).catch(() => {});
+    loadNumberFormat();
     const module = new WebAssembly.Module(bytes);
     pyramideMark('wasm-compiled');
     instance = new WebAssembly.Instance(module, imports);
