@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's script: turns DOM events into calls of the calculator and draws what it answers.
-// Appended to the module emscripten writes, so it shares its scope (ccall, HEAPU8, _malloc).
+// Appended to the module emscripten writes, so it shares its scope (ccall, HEAPU8, _malloc, and
+// pyramideMark and numberFormat from the part put before it).
 'use strict';
 
 var PyramidePage = (() => {
