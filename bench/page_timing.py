@@ -2,12 +2,14 @@
 # The page's first visit in headless Chromium: the bytes it transfers (on an emulated phone),
 # and the time from navigation until it has answered a first "Berechnen", against the same
 # markup and style with a plain script (plain_page.js), alternating, at desktop size, with the
-# CPU slowed down four times, and on a phone so slowed down. Fresh profile per visit; medians.
+# CPU slowed down four times, and on a phone so slowed down. Fresh profile per visit; medians,
+# and each ratio with its 95 % interval.
 # Then the first click's own time (click to answer) once the page is idle, with and without the
 # page's warm-up, and the page's own marks of its start. The load average goes with the figures:
 # the machine is shared.
 # Usage: page_timing.py SITE_FOLDER [VISITS [IDLE_VISITS]]
 import os
+import random
 import shutil
 import statistics
 import sys
@@ -133,6 +135,15 @@ def spread(values):
     return f"{q2:.1f} ({q1:.1f}-{q3:.1f}; {min(values):.1f} to {max(values):.1f})"
 
 
+def ratio_interval(page, plain, rounds=2000):
+    """The 95 % interval of the ratio of the two medians, by resampling the visits: how far one
+    run's ratio can be trusted."""
+    draw = random.Random(0)
+    ratios = sorted(statistics.median(draw.choices(page, k=len(page))) /
+                    statistics.median(draw.choices(plain, k=len(plain))) for _ in range(rounds))
+    return ratios[int(0.025 * rounds)], ratios[int(0.975 * rounds) - 1]
+
+
 def load_average():
     return "/".join(f"{value:.1f}" for value in os.getloadavg())
 
@@ -182,13 +193,14 @@ def main():
     for path, size in sorted(transfers[-1].items()):
         print(f"  {path}: {size}")
     print(f"navigation to the first answered \"Berechnen\", medians of {runs} alternating visits each:")
-    print("| Setting | Page (ms) | Plain page (ms) | Ratio |")
-    print("|---|---|---|---|")
+    print("| Setting | Page (ms) | Plain page (ms) | Ratio | 95 % interval |")
+    print("|---|---|---|---|---|")
     for name, measured in times.items():
         page, plain_ms = statistics.median(measured["page"]), statistics.median(measured["plain"])
+        low, high = ratio_interval(measured["page"], measured["plain"])
         print(f"| {name} | {page:.0f} ({min(measured['page']):.0f} to {max(measured['page']):.0f}) | "
               f"{plain_ms:.0f} ({min(measured['plain']):.0f} to {max(measured['plain']):.0f}) | "
-              f"{page / plain_ms:.2f}x |")
+              f"{page / plain_ms:.2f}x | {low:.2f}x to {high:.2f}x |")
     print(f"click to answer in ms, median (quartiles; min to max): the press as soon as the page is ready "
           f"({runs} visits), and once it is idle ({idle_runs} visits, with and without the page's warm-up):")
     print("| Setting | Page, at once | Plain page, at once | Page, idle | Page without warm-up, idle |")
