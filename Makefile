@@ -66,11 +66,15 @@ SYSTEM_PYTHON := /usr/bin/python3
 all: build
 
 # Installs the Debian packages named in $(1) that are missing: with apt-get as root,
-# otherwise it prints the line to run and stops.
+# otherwise it prints the line to run and stops. A name without an architecture means the
+# machine's own (or "all"): dpkg-query also answers for an :arm64 or :armhf one installed
+# by the ARM builds' packages.
 define install_debs
-	@missing=""; \
+	@missing=""; native=$$(dpkg --print-architecture); \
 	for p in $(1); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	  case $$p in *:*) arch=$${p#*:} ;; *) arch="$$native|all" ;; esac; \
+	  dpkg-query -W -f='$${Status} $${Architecture}\n' $${p%%:*} 2>/dev/null | \
+	    grep -Eqx "install ok installed ($$arch)" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
