@@ -2,6 +2,8 @@
 // Exact decimals: every question becomes a comparison of integers at one power of ten.
 #include "shell/exact_decimal.h"
 
+#include "calculation/shortest_float_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -77,6 +79,112 @@ std::optional<ExactDecimal> ReadExactDecimal(std::string_view text, const calcul
         exponent += text[i + 1] == '-' ? -power : power;
     }
     return ExactDecimal{BigNatural::FromDigits(digits), exponent};
+}
+
+std::optional<ExactDecimal> ReadShownDecimal(std::string_view text, const calculation::TFormatSettings& settings) {
+    const std::string& separator = settings.DecimalSeparator;
+    if (separator != settings.ThousandSeparator || text.find('E') != std::string_view::npos)
+        return ReadExactDecimal(text, settings);
+    const std::size_t decimal = text.rfind(separator);
+    std::string ungrouped;
+    for (std::size_t i = 0; i < text.size();) {
+        if (i != decimal && i < decimal && text.substr(i).starts_with(separator)) {
+            i += separator.size();
+            continue;
+        }
+        ungrouped += text[i++];
+    }
+    return ReadExactDecimal(ungrouped, {separator, std::string(1, '\0')});
+}
+
+std::optional<ExactDecimal> ReadTypedDecimal(std::string_view text, const calculation::TFormatSettings& settings) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    std::string digits;
+    int exponent = 0;
+    bool fraction = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            digits += text[i++];
+            exponent -= fraction ? 1 : 0;
+        } else if (!fraction && text.substr(i).starts_with(settings.DecimalSeparator)) {
+            fraction = true;
+            i += settings.DecimalSeparator.size();
+        } else {
+            break;
+        }
+    }
+    if (digits.empty())
+        return std::nullopt;
+    if (i < text.size()) {
+        if (text[i] != 'e' && text[i] != 'E')
+            return std::nullopt;
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
+        if (i == text.size())
+            return std::nullopt;
+        int power = 0;
+        for (; i < text.size(); ++i) {
+            if (!IsDigit(text[i]) || power > 1000)
+                return std::nullopt;
+            power = power * 10 + (text[i] - '0');
+        }
+        if (power > 1000)
+            return std::nullopt;
+        exponent += negative ? -power : power;
+    }
+    return ExactDecimal{BigNatural::FromDigits(digits), exponent};
+}
+
+std::string PlainTextOf(const ExactDecimal& number) {
+    if (number.digits.IsZero())
+        return "0";
+    std::string digits = number.digits.ToDigits();
+    const int first = number.exponent + static_cast<int>(digits.size()) - 1;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return calculation::PlainDecimalText(digits, first);
+}
+
+std::strong_ordering operator<=>(const ExactDecimal& left, const ExactDecimal& right) {
+    const int exponent = std::min(left.exponent, right.exponent);
+    return DigitsAt(left, exponent) <=> DigitsAt(right, exponent);
+}
+
+bool operator==(const ExactDecimal& left, const ExactDecimal& right) {
+    return (left <=> right) == std::strong_ordering::equal;
+}
+
+std::optional<ExactDecimal> Difference(const ExactDecimal& left, const ExactDecimal& right) {
+    const int exponent = std::min(left.exponent, right.exponent);
+    BigNatural difference = DigitsAt(left, exponent);
+    const BigNatural subtrahend = DigitsAt(right, exponent);
+    if (difference < subtrahend)
+        return std::nullopt;
+    difference.Subtract(subtrahend);
+    return ExactDecimal{difference, exponent};
+}
+
+RoundingInterval RoundingIntervalOf(const ExactDecimal& shown) {
+    // shown ± half a unit of its last digit, one digit further down: (10k ± 5) · 10^(e - 1).
+    BigNatural tenfold = shown.digits;
+    tenfold.MultiplyBy(10);
+    BigNatural upper = tenfold;
+    upper.Add(BigNatural(5));
+    RoundingInterval interval{std::nullopt, {upper, shown.exponent - 1}};
+    if (!shown.digits.IsZero()) {
+        tenfold.Subtract(BigNatural(5));
+        interval.lower = ExactDecimal{tenfold, shown.exponent - 1};
+    }
+    return interval;
 }
 
 ExactDecimal operator*(const ExactDecimal& left, const ExactDecimal& right) {

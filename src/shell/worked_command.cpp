@@ -4,6 +4,9 @@
 
 #include "calculation/base_area_command.h"
 
+#include <array>
+#include <string>
+
 namespace shell {
 namespace {
 
@@ -15,9 +18,20 @@ template <typename Visit> void ForEachSolutionCell(Visit visit) {
 } // namespace
 
 WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heightText,
-                                calculation::CellWriter& table,
-                                const calculation::TFormatSettings& settings) {
-    WorkedSolution solution(calculation::RunBaseAreaCommand(edgeText, heightText, table, settings), settings);
+                                calculation::CellWriter& table, const calculation::TFormatSettings& settings,
+                                LengthUnit unit) {
+    // Everything is built before the first cell is written: an error on the way (memory, the
+    // exact numbers' bound) must leave the table and its tooltips as they were.
+    calculation::ResultTable computed;
+    WorkedSolution solution(calculation::RunBaseAreaCommand(edgeText, heightText, computed, settings), settings,
+                            unit);
+    std::array<std::string, calculation::kTableRows> texts;
+    ForEachSolutionCell([&](calculation::CellAddress cell) {
+        texts[static_cast<std::size_t>(cell.row)] = computed.Cell(cell);
+    });
+    ForEachSolutionCell([&](calculation::CellAddress cell) {
+        table.SetCell(cell, texts[static_cast<std::size_t>(cell.row)]);
+    });
     WriteWorkedToolTips(solution, table);
     return solution;
 }

@@ -4,6 +4,7 @@
 
 #include "calculation/format_settings.h"
 #include "calculation/result_table.h"
+#include "shell/quantity_texts.h"
 #include "shell/worked_solution.h"
 
 #include <string_view>
@@ -11,10 +12,12 @@
 namespace shell {
 
 // Runs the command on the two texts, gives each solution cell its step of the worked solution
-// as tooltip, and returns that solution. An error leaves before anything is written, so the
+// (numbers with `unit`) as tooltip, and returns that solution. The cells keep their texts
+// without a unit. An error leaves before anything is written, so the
 // caller's last solution still describes what the table shows.
 WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heightText,
-                                calculation::CellWriter& table, const calculation::TFormatSettings& settings);
+                                calculation::CellWriter& table, const calculation::TFormatSettings& settings,
+                                LengthUnit unit = LengthUnit::None);
 
 // Gives each solution cell its step of `solution` as tooltip.
 void WriteWorkedToolTips(const WorkedSolution& solution, calculation::CellWriter& table);

@@ -18,6 +18,7 @@ namespace shell {
 namespace {
 
 using calculation::Measure;
+using calculation::QuantityKind;
 using calculation::TFormatSettings;
 
 // A number as it is put into a formula: its text, the value that text stands for, read
@@ -29,7 +30,7 @@ struct Number {
 };
 
 Number Read(std::string text, const TFormatSettings& settings, double computed) {
-    std::optional<ExactDecimal> exact = ReadExactDecimal(text, settings);
+    std::optional<ExactDecimal> exact = ReadShownDecimal(text, settings);
     if (!exact)
         return {std::move(text), {}, true};
     const bool rounded = !IsExactly(*exact, computed);
@@ -49,17 +50,6 @@ Number Length(Measure value, const TFormatSettings& settings) {
     return length;
 }
 
-// An exact decimal in the form a shortest text of its digits takes, with "." and "e".
-std::string PlainText(const ExactDecimal& number) {
-    if (number.digits.IsZero())
-        return "0";
-    std::string digits = number.digits.ToDigits();
-    const int first = number.exponent + static_cast<int>(digits.size()) - 1;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    return calculation::PlainDecimalText(digits, first);
-}
-
 // Half a length. Where the exact half of the length as shown reads back as the half the
 // formulas computed with, that is shown ("0,50000005" for "1,0000001", not the half's own
 // shortest text "0,50000006"). Halving a single is exact unless it falls among the
@@ -72,21 +62,34 @@ Number HalfLength(Measure value, const TFormatSettings& settings) {
     if (static_cast<double>(half) * 2 != static_cast<double>(size))
         return {"(" + whole.text + "/2)", exactHalf, false};
     static const TFormatSettings plain{".", std::string(1, '\0')};
-    const std::string text = PlainText(exactHalf);
+    const std::string text = PlainTextOf(exactHalf);
     if (calculation::NarrowToMeasure(calculation::StrToFloat(text, plain)) == half)
         return {calculation::MeasureTextFromPlain(text, settings), exactHalf, false};
     return Length(half, settings);
 }
 
-std::string Squared(const Number& number) {
-    // "1E+20²" would square only the exponent; a bracket needs no second one.
-    if (number.text.find('E') != std::string::npos && number.text.front() != '(')
-        return "(" + number.text + ")²";
-    return number.text + "²";
-}
+// A number with the unit of its kind: "6 cm", "36,00 cm²".
+struct Units {
+    LengthUnit unit;
+    std::string operator()(const Number& number, QuantityKind kind) const {
+        return number.text + UnitSuffix(unit, kind);
+    }
+    std::string Length(const Number& number) const { return (*this)(number, QuantityKind::Length); }
+    std::string Area(const Number& number) const { return (*this)(number, QuantityKind::Area); }
+    // "1E+20²" would square only the exponent, "6 cm²" only the unit; a bracket needs no
+    // second one.
+    std::string Squared(const Number& number) const {
+        const bool bracket = unit != LengthUnit::None || number.text.find('E') != std::string::npos;
+        if (bracket && number.text.front() != '(')
+            return "(" + Length(number) + ")²";
+        if (bracket)
+            return "(" + number.text.substr(1, number.text.size() - 2) + UnitSuffix(unit, QuantityKind::Length) + ")²";
+        return number.text + "²";
+    }
+};
 
-std::string Given(const char* name, Measure value, const TFormatSettings& settings) {
-    const std::string size = Length(value, settings).text;
+std::string Given(const char* name, Measure value, const Units& units, const TFormatSettings& settings) {
+    const std::string size = units.Length(Length(value, settings));
     if (value < 0)
         return std::string(name) + " = −" + size + " (Länge " + size + ")";
     return std::string(name) + " = " + size;
@@ -105,7 +108,8 @@ std::string Step(const char* name, const char* formula, const std::string& numbe
 // exactly and rounded half up to the decimals of the result, give the result as shown: the
 // check a teacher makes by hand. Binary doubles cannot decide that, since a decimal half
 // (1,425) is never exact in them.
-WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TFormatSettings& settings) {
+WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TFormatSettings& settings, LengthUnit unit) {
+    const Units u{unit};
     const Number a = Length(v.KANTE, settings);
     const Number h = Length(v.HOEHE, settings);
     const Number G = Shown(v.GRUNDFLAECHE, settings);
@@ -125,14 +129,15 @@ WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TForma
     const bool surfaceArea = !G.rounded && !M.rounded && gives(G.exact + M.exact, 1, O);
     const bool volume = !G.rounded && gives(G.exact * h.exact, 3, V);
     lines_ = {
-        "Gegeben: " + Given("a", v.KANTE, settings) + "; " + Given("h", v.HOEHE, settings),
-        Step("Grundfläche", "G = a²", Squared(a), !baseArea, G.text),
-        Step("Seitenhöhe", "hₐ = √(h² + (a/2)²)", "√(" + Squared(h) + " + " + Squared(halfA) + ")", !slantHeight,
-             ha.text),
-        Step("Seitenfläche", "S = ½ · a · hₐ", "½ · " + a.text + " · " + ha.text, !faceArea, S.text),
-        Step("Mantelfläche", "M = 4 · S", "4 · " + S.text, !lateralArea, M.text),
-        Step("Oberfläche", "O = G + M", G.text + " + " + M.text, !surfaceArea, O.text),
-        Step("Volumen", "V = ⅓ · G · h", "⅓ · " + G.text + " · " + h.text, !volume, V.text),
+        "Gegeben: " + Given("a", v.KANTE, u, settings) + "; " + Given("h", v.HOEHE, u, settings),
+        Step("Grundfläche", "G = a²", u.Squared(a), !baseArea, u.Area(G)),
+        Step("Seitenhöhe", "hₐ = √(h² + (a/2)²)", "√(" + u.Squared(h) + " + " + u.Squared(halfA) + ")", !slantHeight,
+             u.Length(ha)),
+        Step("Seitenfläche", "S = ½ · a · hₐ", "½ · " + u.Length(a) + " · " + u.Length(ha), !faceArea, u.Area(S)),
+        Step("Mantelfläche", "M = 4 · S", "4 · " + u.Area(S), !lateralArea, u.Area(M)),
+        Step("Oberfläche", "O = G + M", u.Area(G) + " + " + u.Area(M), !surfaceArea, u.Area(O)),
+        Step("Volumen", "V = ⅓ · G · h", "⅓ · " + u.Area(G) + " · " + u.Length(h), !volume,
+             u(V, QuantityKind::Volume)),
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "calculation/base_area_command.h"
 #include "calculation/format_settings.h"
+#include "shell/quantity_texts.h"
 
 #include <string>
 #include <vector>
@@ -15,13 +16,14 @@ namespace shell {
 // the formula with its numbers, and the result. Given values are the Measures the command
 // computed with, in their shortest form; a negative one is named with its length, which the
 // formulas use. Every other number is the table's text for it, so the steps and the table
-// agree. A step says "=" before its result only where no rounded number went in and its
+// agree; every number carries the unit of its kind where `unit` names one. A step says "=" before its result only where no rounded number went in and its
 // numbers as shown, computed exactly and rounded half up to the result's last digit, give the
 // result as shown; otherwise "≈". Half the edge is the exact half of the edge as shown where
 // that reads back as the half computed with.
 class WorkedSolution {
 public:
-    WorkedSolution(const calculation::PyramidValues& values, const calculation::TFormatSettings& settings);
+    WorkedSolution(const calculation::PyramidValues& values, const calculation::TFormatSettings& settings,
+                   LengthUnit unit = LengthUnit::None);
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
