@@ -80,7 +80,7 @@ std::string ValueText(Quantity q, double value, const TFormatSettings& settings)
 }
 
 std::string ValueTextWithUnit(Quantity q, double value, LengthUnit unit, const TFormatSettings& settings) {
-    return ValueText(q, value, settings) + UnitSuffix(unit, calculation::KindOf(q));
+    return WithUnit(q, ValueText(q, value, settings), unit);
 }
 
 TaskAnswer SolveTask(const Task& task, const TFormatSettings& settings) {

@@ -101,4 +101,11 @@ std::string UnitSuffix(LengthUnit unit, QuantityKind kind) {
     }
 }
 
+std::string WithUnit(Quantity q, const std::string& number, LengthUnit unit) {
+    std::string text = number + UnitSuffix(unit, calculation::KindOf(q));
+    if (q == Quantity::V && unit == LengthUnit::Decimetre)
+        text += " = " + number + " l";
+    return text;
+}
+
 } // namespace shell

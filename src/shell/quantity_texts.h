@@ -36,4 +36,8 @@ std::optional<LengthUnit> UnitNamed(std::string_view name);
 // nothing for an angle, whose "°" belongs to its number text.
 std::string UnitSuffix(LengthUnit unit, calculation::QuantityKind kind);
 
+// A result with its unit: `number` and UnitSuffix, and for a volume in dm³ the same in
+// litres beside it ("48,00 dm³ = 48,00 l").
+std::string WithUnit(calculation::Quantity q, const std::string& number, LengthUnit unit);
+
 } // namespace shell

@@ -466,7 +466,7 @@ public:
             line += std::string(" (") + recipe.triangle + ")";
         const std::string target(SymbolOf(recipe.target));
         line += ": " + target + " = " + symbols + " = " + numbers + (Exactly(recipe, x, result) ? " = " : " ≈ ") +
-                result.text + Suffix(recipe.target);
+                WithUnit(recipe.target, result.text, task_.unit);
         return line;
     }
 
@@ -502,7 +502,7 @@ std::string AnswerLine(QuantitySet sought, const std::array<std::string, calcula
     std::string line = "Antwort:";
     bool first = true;
     const auto shown = [&](Q q) {
-        return texts[static_cast<std::size_t>(calculation::IndexOf(q))] + UnitSuffix(unit, calculation::KindOf(q));
+        return WithUnit(q, texts[static_cast<std::size_t>(calculation::IndexOf(q))], unit);
     };
     if (sought.Has(Q::h)) {
         line += " Die Pyramide ist " + shown(Q::h) + " hoch.";

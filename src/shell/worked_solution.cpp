@@ -137,7 +137,7 @@ WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TForma
         Step("Mantelfläche", "M = 4 · S", "4 · " + u.Area(S), !lateralArea, u.Area(M)),
         Step("Oberfläche", "O = G + M", u.Area(G) + " + " + u.Area(M), !surfaceArea, u.Area(O)),
         Step("Volumen", "V = ⅓ · G · h", "⅓ · " + u.Area(G) + " · " + u.Length(h), !volume,
-             u(V, QuantityKind::Volume)),
+             WithUnit(calculation::Quantity::V, V.text, unit)),
     };
 }
 
