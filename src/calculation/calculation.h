@@ -9,4 +9,5 @@
 #include "calculation/locale_settings.h"
 #include "calculation/measure.h"
 #include "calculation/number_text.h"
+#include "calculation/pyramid_solver.h"
 #include "calculation/result_table.h"

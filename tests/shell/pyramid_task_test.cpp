@@ -111,6 +111,33 @@ TEST(WorkedSolution, EqualSeparatorsStayExact) {
     EXPECT_EQ(main.Lines()[1], "Grundfläche: G = a² = 1234² = 1,522,756,00");
 }
 
+// Every pair that fixes a pyramid reaches every other quantity, each by one step.
+TEST(WorkedSolution, EveryPairReachesEveryQuantity) {
+    // a = 6, h = 4, as the results show them (the angles' texts are read as typed).
+    const char* values[] = {"6", "4", "5", "5,8309518948453", "8,48528137423857", "36", "15", "60", "96", "48",
+                            "53,130102354156", "43,3138566582831", "61,9275130641471"};
+    for (int i = 0; i < calculation::kQuantityCount; ++i) {
+        for (int j = 0; j < calculation::kQuantityCount; ++j) {
+            if (i == j)
+                continue;
+            const Q p = calculation::QuantityAt(i);
+            const Q q = calculation::QuantityAt(j);
+            const TaskAnswer answer = SolveTask(MakeTask(p, values[i], q, values[j]), kGerman);
+            if (answer.outcome == TaskOutcome::Dependent)
+                continue;
+            ASSERT_EQ(answer.outcome, TaskOutcome::Solved) << i << " " << j << ": " << answer.message;
+            int steps = 0;
+            for (const std::string& line : answer.workedLines) {
+                ASSERT_EQ(line.find('{'), std::string::npos) << line;
+                steps += line.find(": ") != std::string::npos && !line.starts_with("Gegeben") &&
+                         !line.starts_with("Gesucht") && !line.starts_with("Antwort");
+            }
+            // Eleven quantities for each pyramid.
+            EXPECT_EQ(steps, 11 * static_cast<int>(answer.pyramids.size())) << i << " " << j;
+        }
+    }
+}
+
 struct MessageCase {
     const char* name;
     Q first;
