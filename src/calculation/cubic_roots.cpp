@@ -4,27 +4,39 @@
 // so that a root close to 1 keeps its distance from 1 exactly.
 #include "calculation/cubic_roots.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace calculation {
 namespace {
 
+// std::bit_cast, which the page's standard library lacks.
+std::uint64_t BitsOf(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+double DoubleOf(std::uint64_t bits) {
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
 // The double in [lo, hi] where the increasing `g` comes nearest to c, by halving the run of
 // doubles between them (positive doubles are ordered as their bit patterns).
 template <typename G> double Bisect(G g, double c, double lo, double hi) {
-    auto low = std::bit_cast<std::uint64_t>(lo);
-    auto high = std::bit_cast<std::uint64_t>(hi);
+    auto low = BitsOf(lo);
+    auto high = BitsOf(hi);
     while (high - low > 1) {
         const std::uint64_t middle = low + (high - low) / 2;
-        if (g(std::bit_cast<double>(middle)) < c)
+        if (g(DoubleOf(middle)) < c)
             low = middle;
         else
             high = middle;
     }
-    const double below = std::bit_cast<double>(low);
-    const double above = std::bit_cast<double>(high);
+    const double below = DoubleOf(low);
+    const double above = DoubleOf(high);
     return std::fabs(g(below) - c) <= std::fabs(g(above) - c) ? below : above;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace calculation {
@@ -24,7 +25,7 @@ enum class Quantity : std::uint8_t {
     gamma, // apex angle of one face
 };
 
-inline constexpr int kQuantityCount = 13;
+inline constexpr std::size_t kQuantityCount = 13;
 
 enum class QuantityKind : std::uint8_t { Length, Area, Volume, Angle };
 
@@ -48,11 +49,12 @@ constexpr QuantityKind KindOf(Quantity q) {
     }
 }
 
-constexpr int IndexOf(Quantity q) {
-    return static_cast<int>(q);
+// The quantity's place in the order above, for arrays indexed by quantity.
+constexpr std::size_t IndexOf(Quantity q) {
+    return static_cast<std::size_t>(q);
 }
 
-constexpr Quantity QuantityAt(int index) {
+constexpr Quantity QuantityAt(std::size_t index) {
     return static_cast<Quantity>(index);
 }
 
@@ -63,7 +65,7 @@ using PyramidValuesByQuantity = std::array<double, kQuantityCount>;
 class QuantitySet {
 public:
     constexpr QuantitySet() = default;
-    static constexpr QuantitySet All() { return QuantitySet((1u << kQuantityCount) - 1); }
+    static constexpr QuantitySet All() { return QuantitySet((1u << kQuantityCount) - 1u); }
     constexpr bool Has(Quantity q) const { return (bits_ >> IndexOf(q)) & 1u; }
     constexpr QuantitySet With(Quantity q) const { return QuantitySet(bits_ | (1u << IndexOf(q))); }
     constexpr QuantitySet Without(Quantity q) const { return QuantitySet(bits_ & ~(1u << IndexOf(q))); }

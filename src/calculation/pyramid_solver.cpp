@@ -502,11 +502,11 @@ SolveResult SolvePyramid(GivenValue first, GivenValue second) {
         PyramidValuesByQuantity values = ValuesOf(a, h);
         values[IndexOf(first.quantity)] = first.value;
         values[IndexOf(second.quantity)] = second.value;
-        for (int i = 0; i < kQuantityCount; ++i) {
-            if (!std::isfinite(values[static_cast<std::size_t>(i)]) || !(values[static_cast<std::size_t>(i)] > 0)) {
+        for (std::size_t i = 0; i < kQuantityCount; ++i) {
+            if (!std::isfinite(values[i]) || !(values[i] > 0)) {
                 result.outcome = SolveOutcome::OutOfRange;
                 result.overflowing = QuantityAt(i);
-                result.tooSmall = std::isfinite(values[static_cast<std::size_t>(i)]);
+                result.tooSmall = std::isfinite(values[i]);
                 result.pyramids.clear();
                 return result;
             }

@@ -116,9 +116,9 @@ TaskAnswer SolveTask(const Task& task, const TFormatSettings& settings) {
     answer.pyramids = result.pyramids;
     for (const calculation::PyramidValuesByQuantity& pyramid : answer.pyramids) {
         ValueTexts texts;
-        for (int i = 0; i < calculation::kQuantityCount; ++i)
-            texts[static_cast<std::size_t>(i)] =
-                ValueText(calculation::QuantityAt(i), pyramid[static_cast<std::size_t>(i)], settings);
+        for (std::size_t i = 0; i < calculation::kQuantityCount; ++i)
+            texts[i] =
+                ValueText(calculation::QuantityAt(i), pyramid[i], settings);
         answer.texts.push_back(std::move(texts));
     }
     answer.workedLines = TaskWorkedLines(task, answer.pyramids, answer.texts, settings);

@@ -34,7 +34,7 @@ constexpr std::array<QuantityWords, calculation::kQuantityCount> kWords = {{
 }};
 
 const QuantityWords& WordsOf(Quantity q) {
-    return kWords[static_cast<std::size_t>(calculation::IndexOf(q))];
+    return kWords[(calculation::IndexOf(q))];
 }
 
 } // namespace
@@ -57,7 +57,7 @@ std::string ChoiceText(Quantity q) {
 }
 
 std::optional<Quantity> QuantityNamed(std::string_view name) {
-    for (int i = 0; i < calculation::kQuantityCount; ++i) {
+    for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
         const Quantity q = calculation::QuantityAt(i);
         if (name == SymbolOf(q) || name == AsciiNameOf(q))
             return q;

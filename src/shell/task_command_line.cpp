@@ -147,11 +147,11 @@ CommandLineResult RunTaskCommandLine(const std::vector<std::string>& arguments,
     for (std::size_t k = 0; k < answer.texts.size(); ++k) {
         if (answer.texts.size() > 1)
             output += "Lösung " + std::to_string(k + 1) + "\n";
-        for (int i = 0; i < calculation::kQuantityCount; ++i) {
+        for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
             const Quantity q = calculation::QuantityAt(i);
             if (soughtGiven && !task.sought.Has(q))
                 continue;
-            output += std::string(AsciiNameOf(q)) + "\t" + answer.texts[k][static_cast<std::size_t>(i)] + "\n";
+            output += std::string(AsciiNameOf(q)) + "\t" + answer.texts[k][i] + "\n";
         }
     }
     return {0, output, {}};

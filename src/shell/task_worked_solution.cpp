@@ -41,7 +41,7 @@ struct Number {
 // The numbers of one pyramid known so far, with the halves of a and d.
 struct Numbers {
     std::array<std::optional<Number>, calculation::kQuantityCount> of;
-    const Number& operator[](Q q) const { return *of[static_cast<std::size_t>(calculation::IndexOf(q))]; }
+    const Number& operator[](Q q) const { return *of[(calculation::IndexOf(q))]; }
     const Exact& E(Q q) const { return *(*this)[q].exact; }
 };
 
@@ -320,7 +320,7 @@ std::vector<const Recipe*> Route(QuantitySet known, QuantitySet sought) {
         const std::uint32_t bits = queue.front();
         queue.pop();
         QuantitySet set = QuantitySet::All();
-        for (int i = 0; i < calculation::kQuantityCount; ++i)
+        for (std::size_t i = 0; i < calculation::kQuantityCount; ++i)
             if (!((bits >> i) & 1u))
                 set = set.Without(calculation::QuantityAt(i));
         if (set.Contains(sought)) {
@@ -486,7 +486,7 @@ private:
 std::string SoughtLine(QuantitySet sought) {
     std::string line = "Gesucht: ";
     bool first = true;
-    for (int i = 0; i < calculation::kQuantityCount; ++i) {
+    for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
         const Q q = calculation::QuantityAt(i);
         if (!sought.Has(q))
             continue;
@@ -502,13 +502,13 @@ std::string AnswerLine(QuantitySet sought, const std::array<std::string, calcula
     std::string line = "Antwort:";
     bool first = true;
     const auto shown = [&](Q q) {
-        return WithUnit(q, texts[static_cast<std::size_t>(calculation::IndexOf(q))], unit);
+        return WithUnit(q, texts[(calculation::IndexOf(q))], unit);
     };
     if (sought.Has(Q::h)) {
         line += " Die Pyramide ist " + shown(Q::h) + " hoch.";
         first = false;
     }
-    for (int i = 0; i < calculation::kQuantityCount; ++i) {
+    for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
         const Q q = calculation::QuantityAt(i);
         if (!sought.Has(q) || q == Q::h)
             continue;
@@ -554,9 +554,9 @@ std::vector<std::string> TaskWorkedLines(const Task& task,
             lines.push_back(std::to_string(k + 1) + ". Lösung");
         Numbers x;
         for (const TaskInput* input : {&task.first, &task.second})
-            x.of[static_cast<std::size_t>(calculation::IndexOf(input->quantity))] = writer.GivenNumber(*input);
+            x.of[(calculation::IndexOf(input->quantity))] = writer.GivenNumber(*input);
         const auto shown = [&](Q q) {
-            const auto i = static_cast<std::size_t>(calculation::IndexOf(q));
+            const auto i = (calculation::IndexOf(q));
             return writer.ShownNumber(q, values[i], texts[k][i]);
         };
         if (numerical || twoRoots) {
@@ -593,12 +593,12 @@ std::vector<std::string> TaskWorkedLines(const Task& task,
                                   }};
                 lines.push_back(writer.StepLine(root, x, a));
             }
-            x.of[static_cast<std::size_t>(calculation::IndexOf(Q::a))] = a;
+            x.of[(calculation::IndexOf(Q::a))] = a;
         }
         for (const Recipe* recipe : route) {
             const Number result = shown(recipe->target);
             lines.push_back(writer.StepLine(*recipe, x, result));
-            x.of[static_cast<std::size_t>(calculation::IndexOf(recipe->target))] = result;
+            x.of[(calculation::IndexOf(recipe->target))] = result;
         }
         lines.push_back(AnswerLine(sought, texts[k], task.unit));
     }

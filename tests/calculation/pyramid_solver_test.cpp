@@ -78,12 +78,12 @@ TEST_P(EveryPair, GivesThePyramidBack) {
     const Shape shape = GetParam();
     const auto expected = Forward(shape.a, shape.h);
     int solvedPairs = 0;
-    for (int i = 0; i < kQuantityCount; ++i) {
-        for (int j = i + 1; j < kQuantityCount; ++j) {
+    for (std::size_t i = 0; i < kQuantityCount; ++i) {
+        for (std::size_t j = i + 1; j < kQuantityCount; ++j) {
             const Q p = QuantityAt(i);
             const Q q = QuantityAt(j);
-            const SolveResult result = SolvePyramid({p, static_cast<double>(expected[static_cast<std::size_t>(i)])},
-                                                    {q, static_cast<double>(expected[static_cast<std::size_t>(j)])});
+            const SolveResult result = SolvePyramid({p, static_cast<double>(expected[i])},
+                                                    {q, static_cast<double>(expected[j])});
             SCOPED_TRACE(::testing::Message() << "pair " << i << ", " << j);
             if (Dependent(p, q)) {
                 EXPECT_EQ(result.outcome, SolveOutcome::Dependent);
@@ -99,13 +99,13 @@ TEST_P(EveryPair, GivesThePyramidBack) {
             bool found = false;
             for (const PyramidValuesByQuantity& pyramid : result.pyramids) {
                 const auto again = Forward(pyramid[IndexOf(Q::a)], pyramid[IndexOf(Q::h)]);
-                EXPECT_TRUE(Near(pyramid[IndexOf(p)], again[static_cast<std::size_t>(i)], 1e-12L));
-                EXPECT_TRUE(Near(pyramid[IndexOf(q)], again[static_cast<std::size_t>(j)], 1e-12L));
+                EXPECT_TRUE(Near(pyramid[IndexOf(p)], again[i], 1e-12L));
+                EXPECT_TRUE(Near(pyramid[IndexOf(q)], again[j], 1e-12L));
                 bool all = true;
-                for (int k = 0; k < kQuantityCount; ++k) {
-                    const double value = pyramid[static_cast<std::size_t>(k)];
+                for (std::size_t k = 0; k < kQuantityCount; ++k) {
+                    const double value = pyramid[k];
                     EXPECT_TRUE(std::isfinite(value) && value > 0);
-                    all = all && Near(value, expected[static_cast<std::size_t>(k)], 1e-9L);
+                    all = all && Near(value, expected[k], 1e-9L);
                 }
                 found = found || all;
             }
@@ -235,8 +235,8 @@ TEST(NegativeValues, CountByTheirSize) {
 // pyramid or say which quantity leaves the range.
 TEST(Range, ExtremeValuesAreRefusedOrSolved) {
     const double extremes[] = {DBL_MAX, 1e300, FLT_MAX, 1e-300, std::numeric_limits<double>::denorm_min(), 1e-45, 1, 89.999999};
-    for (int i = 0; i < kQuantityCount; ++i) {
-        for (int j = 0; j < kQuantityCount; ++j) {
+    for (std::size_t i = 0; i < kQuantityCount; ++i) {
+        for (std::size_t j = 0; j < kQuantityCount; ++j) {
             if (i == j)
                 continue;
             for (double x : extremes) {

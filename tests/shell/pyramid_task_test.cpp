@@ -116,8 +116,8 @@ TEST(WorkedSolution, EveryPairReachesEveryQuantity) {
     // a = 6, h = 4, as the results show them (the angles' texts are read as typed).
     const char* values[] = {"6", "4", "5", "5,8309518948453", "8,48528137423857", "36", "15", "60", "96", "48",
                             "53,130102354156", "43,3138566582831", "61,9275130641471"};
-    for (int i = 0; i < calculation::kQuantityCount; ++i) {
-        for (int j = 0; j < calculation::kQuantityCount; ++j) {
+    for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
+        for (std::size_t j = 0; j < calculation::kQuantityCount; ++j) {
             if (i == j)
                 continue;
             const Q p = calculation::QuantityAt(i);
