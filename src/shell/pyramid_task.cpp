@@ -121,7 +121,7 @@ TaskAnswer SolveTask(const Task& task, const TFormatSettings& settings) {
                 ValueText(calculation::QuantityAt(i), pyramid[i], settings);
         answer.texts.push_back(std::move(texts));
     }
-    answer.workedLines = TaskWorkedLines(task, answer.pyramids, answer.texts, settings);
+    answer.workedLines = TaskWorkedLines(task, answer.pyramids, answer.texts, settings, &answer.workedSteps);
     return answer;
 }
 

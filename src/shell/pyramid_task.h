@@ -7,6 +7,7 @@
 #include "calculation/format_settings.h"
 #include "calculation/pyramid_quantity.h"
 #include "shell/quantity_texts.h"
+#include "shell/task_worked_solution.h"
 
 #include <array>
 #include <string>
@@ -46,8 +47,9 @@ struct TaskAnswer {
     std::vector<calculation::PyramidValuesByQuantity> pyramids;
     // Each pyramid's values as the results show them without the unit ("4,00", "53,13°").
     std::vector<ValueTexts> texts;
-    // The worked solution, one line each.
+    // The worked solution, one line each, and which of its lines works out which quantity.
     std::vector<std::string> workedLines;
+    std::vector<WorkedStep> workedSteps;
 
     // The worked solution with every line ended by CR LF, as copies end their lines.
     std::string WorkedText() const;

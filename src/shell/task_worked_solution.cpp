@@ -531,8 +531,12 @@ std::string AnswerLine(QuantitySet sought, const std::array<std::string, calcula
 std::vector<std::string> TaskWorkedLines(const Task& task,
                                          const std::vector<calculation::PyramidValuesByQuantity>& pyramids,
                                          const std::vector<std::array<std::string, calculation::kQuantityCount>>& texts,
-                                         const TFormatSettings& settings) {
+                                         const TFormatSettings& settings, std::vector<WorkedStep>* steps) {
     const Writer writer(task, settings);
+    const auto noteStep = [&](std::size_t pyramid, Q q, std::size_t line) {
+        if (steps)
+            steps->push_back({pyramid, q, line});
+    };
     const QuantitySet given = QuantitySet().With(task.first.quantity).With(task.second.quantity);
     QuantitySet sought = task.sought.Without(task.first.quantity).Without(task.second.quantity);
     if (sought.Empty())
@@ -565,6 +569,7 @@ std::vector<std::string> TaskWorkedLines(const Task& task,
             if (numerical) {
                 const Number& volume = x[Q::V];
                 const Number& known = x[other];
+                noteStep(k, Q::a, lines.size());
                 lines.push_back("Grundkante (numerisch gelöst aus " + std::string(NumericalEquation(other)) + " mit " +
                                 std::string(SymbolOf(other)) + " = " + known.text + writer.Suffix(other) + " und V = " +
                                 volume.text + writer.Suffix(Q::V) + "): a ≈ " + a.text + writer.Suffix(Q::a));
@@ -591,12 +596,14 @@ std::vector<std::string> TaskWorkedLines(const Task& task,
                                           return below >= 0 && above < 0;
                                       return below <= 0 && above > 0;
                                   }};
+                noteStep(k, Q::a, lines.size());
                 lines.push_back(writer.StepLine(root, x, a));
             }
             x.of[(calculation::IndexOf(Q::a))] = a;
         }
         for (const Recipe* recipe : route) {
             const Number result = shown(recipe->target);
+            noteStep(k, recipe->target, lines.size());
             lines.push_back(writer.StepLine(*recipe, x, result));
             x.of[(calculation::IndexOf(recipe->target))] = result;
         }

@@ -5,12 +5,21 @@
 #include "calculation/format_settings.h"
 #include "calculation/pyramid_quantity.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace shell {
 
 struct Task;
+
+// Which line of the worked solution works out which quantity, for which pyramid (0 or 1).
+struct WorkedStep {
+    std::size_t pyramid;
+    calculation::Quantity quantity;
+    std::size_t line;
+};
 
 // "Gegeben:" and "Gesucht:", then for each pyramid (headed "1. Lösung", "2. Lösung" where
 // there are two) the steps the sought quantities need, each quantity once and after what it
@@ -23,6 +32,7 @@ struct Task;
 std::vector<std::string> TaskWorkedLines(const Task& task,
                                          const std::vector<calculation::PyramidValuesByQuantity>& pyramids,
                                          const std::vector<std::array<std::string, calculation::kQuantityCount>>& texts,
-                                         const calculation::TFormatSettings& settings);
+                                         const calculation::TFormatSettings& settings,
+                                         std::vector<WorkedStep>* steps = nullptr);
 
 } // namespace shell
