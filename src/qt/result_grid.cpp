@@ -185,7 +185,7 @@ void ResultGrid::wheelEvent(QWheelEvent* event) {
 void ResultGrid::contextMenuEvent(QContextMenuEvent* event) {
     // A right click leaves the current cell and the range where they are.
     if (event->reason() == QContextMenuEvent::Mouse)
-        OpenTableMenu(this, event->globalPos(), {content_, model_, worked_});
+        OpenTableMenu(this, event->globalPos(), {content_, model_, worked_}, menuExtras_);
     else
         OpenMenuAtCurrentCell();
     event->accept();
@@ -194,7 +194,7 @@ void ResultGrid::contextMenuEvent(QContextMenuEvent* event) {
 void ResultGrid::OpenMenuAtCurrentCell() {
     const calculation::CellAddress current = model_.Current();
     const QRect cell = visualRect(model()->index(current.row, current.column));
-    OpenTableMenu(this, viewport()->mapToGlobal(cell.center()), {content_, model_, worked_});
+    OpenTableMenu(this, viewport()->mapToGlobal(cell.center()), {content_, model_, worked_}, menuExtras_);
 }
 
 calculation::CellAddress ResultGrid::CellUnder(QPoint position) const {

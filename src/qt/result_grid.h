@@ -9,6 +9,9 @@
 
 #include <QTableWidget>
 
+class QMenu;
+
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,6 +32,9 @@ public:
 
     // The worked solution of the last successful command, which the context menu copies.
     void SetWorkedSolution(shell::WorkedSolution solution) { worked_ = std::move(solution); }
+    const std::optional<shell::WorkedSolution>& Worked() const { return worked_; }
+    // Adds the window's own items to the context menu, after the table's.
+    void SetMenuExtras(std::function<void(QMenu&)> extras) { menuExtras_ = std::move(extras); }
 
     QString Cell(calculation::CellAddress cell) const;
     bool IsOrdinaryCell(const QModelIndex& index) const;
@@ -60,6 +66,7 @@ private:
     calculation::ResultTable content_;
     shell::ResultGridModel model_;
     std::optional<shell::WorkedSolution> worked_;
+    std::function<void(QMenu&)> menuExtras_;
 };
 
 } // namespace qt

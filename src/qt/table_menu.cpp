@@ -16,7 +16,8 @@ QString FromUtf8(std::string_view text) {
 
 } // namespace
 
-QMenu* OpenTableMenu(QWidget* owner, QPoint globalPosition, const shell::TableMenuState& state) {
+QMenu* OpenTableMenu(QWidget* owner, QPoint globalPosition, const shell::TableMenuState& state,
+                     const std::function<void(QMenu&)>& extras) {
     auto* menu = new QMenu(owner);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const shell::TableMenuItem& item : shell::TableMenuItems(state)) {
@@ -31,6 +32,8 @@ QMenu* OpenTableMenu(QWidget* owner, QPoint globalPosition, const shell::TableMe
         QObject::connect(action, &QAction::triggered, menu,
                          [copy] { QGuiApplication::clipboard()->setText(copy); });
     }
+    if (extras)
+        extras(*menu);
     menu->popup(globalPosition);
     return menu;
 }

@@ -6,6 +6,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 class QMenu;
 class QWidget;
 
@@ -14,6 +16,8 @@ namespace qt {
 // Pops up the table's menu at `globalPosition` over `owner`, its items and their state as the
 // window rules give them; a chosen item puts its text on the clipboard. The menu deletes
 // itself when it closes. Returns it, already shown.
-QMenu* OpenTableMenu(QWidget* owner, QPoint globalPosition, const shell::TableMenuState& state);
+// `extras` adds the window's own items after them.
+QMenu* OpenTableMenu(QWidget* owner, QPoint globalPosition, const shell::TableMenuState& state,
+                     const std::function<void(QMenu&)>& extras = {});
 
 } // namespace qt

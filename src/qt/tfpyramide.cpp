@@ -8,13 +8,17 @@
 #include "qt/application_title.h"
 #include "qt/error_report.h"
 #include "qt/resources.h"
+#include "qt/task_dialog.h"
 #include "qt/window_keys.h"
 #include "shell/accessible_texts.h"
+#include "shell/task_dialog.h"
 #include "shell/text_contrast.h"
 #include "shell/worked_command.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -80,9 +84,42 @@ void Tfpyramide::FormCreate() {
 void Tfpyramide::b_berechnenClick() {
     t_ausgabe->SetWorkedSolution(shell::RunWorkedCommand(e_kante->text().toStdString(),
                                                          e_hoehe->text().toStdString(), *t_ausgabe,
-                                                         calculation::DefaultFormatSettings));
+                                                         calculation::DefaultFormatSettings, unit_));
     // Reached only when the command succeeded; the focus stays on the button.
     announcement_->Say(FromUtf8(shell::ComputedAnnouncement(t_ausgabe->Content())));
+}
+
+void Tfpyramide::SetUnit(shell::LengthUnit unit) {
+    unit_ = unit;
+    // The worked solution of what the table shows, in the new unit.
+    if (const auto& worked = t_ausgabe->Worked()) {
+        shell::WorkedSolution again = worked->InUnit(unit);
+        shell::WriteWorkedToolTips(again, *t_ausgabe);
+        t_ausgabe->SetWorkedSolution(std::move(again));
+    }
+}
+
+TaskDialog* Tfpyramide::OpenTaskDialog() {
+    // Modal without a loop of its own: the window's loop goes on, the dialog deletes itself.
+    auto* dialog = new TaskDialog(this, unit_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void Tfpyramide::AddMenuItems(QMenu& menu) {
+    menu.addSeparator();
+    QAction* task = menu.addAction(FromUtf8(shell::kOpenTaskDialogItem));
+    connect(task, &QAction::triggered, this, [this] { OpenTaskDialog(); });
+    QMenu* units = menu.addMenu(FromUtf8(shell::kUnitMenu));
+    auto* group = new QActionGroup(units);
+    for (shell::LengthUnit unit : shell::kLengthUnits) {
+        QAction* item = units->addAction(FromUtf8(shell::UnitMenuItem(unit)));
+        item->setCheckable(true);
+        item->setChecked(unit == unit_);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, unit] { SetUnit(unit); });
+    }
 }
 
 void Tfpyramide::NameControls() {
@@ -127,6 +164,7 @@ void Tfpyramide::ConnectControls() {
     // shortcut for the underlined letter must not press it a second time.
     BitBtn1->setShortcut(QKeySequence());
     new WindowKeys(this, {e_hoehe, e_kante, b_berechnen, BitBtn1, t_ausgabe}, BitBtn1);
+    t_ausgabe->SetMenuExtras([this](QMenu& menu) { AddMenuItems(menu); });
 }
 
 } // namespace qt

@@ -23,6 +23,21 @@ std::string SoughtText(Quantity q) {
     return ChoiceText(q);
 }
 
+std::string_view UnitMenuItem(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Millimetre:
+        return "m&m";
+    case LengthUnit::Centimetre:
+        return "&cm";
+    case LengthUnit::Decimetre:
+        return "&dm";
+    case LengthUnit::Metre:
+        return "&m";
+    default:
+        return "&ohne";
+    }
+}
+
 TaskDialogModel::TaskDialogModel(LengthUnit unit)
     : rows_{{Quantity::a, {}}, {Quantity::h, {}}}, unit_(unit), sought_(QuantitySet::All()) {}
 
@@ -108,6 +123,22 @@ std::string TaskDialogModel::ToolTip(std::size_t row) const {
         tip += answer_.workedLines[step.line];
     }
     return tip;
+}
+
+std::string TaskDialogModel::CopyCells(std::size_t firstRow, std::size_t lastRow, std::size_t firstColumn,
+                                       std::size_t lastColumn) const {
+    std::string text;
+    const std::size_t rows = ResultRows().size();
+    const std::size_t columns = answer_.pyramids.size() + 1;
+    for (std::size_t row = firstRow; row <= lastRow && row < rows; ++row) {
+        for (std::size_t column = firstColumn; column <= lastColumn && column < columns; ++column) {
+            if (column > firstColumn)
+                text += '\t';
+            text += column == 0 ? RowHeader(row) : Cell(row, column - 1);
+        }
+        text += "\r\n";
+    }
+    return text;
 }
 
 } // namespace shell

@@ -18,8 +18,11 @@ namespace shell {
 
 inline constexpr std::string_view kTaskDialogTitle = "Pyramide aus zwei Angaben";
 // The table menu's items that open the dialog and choose the unit.
-inline constexpr std::string_view kOpenTaskDialogItem = "Aufgabe mit anderen Angaben…";
-inline constexpr std::string_view kUnitMenu = "Einheit";
+// "&" marks the access key.
+inline constexpr std::string_view kOpenTaskDialogItem = "&Aufgabe mit anderen Angaben…";
+inline constexpr std::string_view kUnitMenu = "&Einheit";
+// The unit menu's radio items: "&ohne", "m&m", "&cm", "&dm", "&m".
+std::string_view UnitMenuItem(LengthUnit unit);
 inline constexpr std::string_view kUnitLabel = "Einheit:";
 inline constexpr std::string_view kSoughtLabel = "Gesucht:";
 inline constexpr std::string_view kComputeButton = "Berechnen";
@@ -77,6 +80,11 @@ public:
     std::string Cell(std::size_t row, std::size_t column) const;
     // The step of the worked solution behind a row, each pyramid's where there are two.
     std::string ToolTip(std::size_t row) const;
+    // Ctrl+C on a range of the results, as the main table copies: the cells of each row
+    // between TABs, each row ended by CR LF. Column 0 holds the row headers, 1 and 2 the
+    // pyramids' values.
+    std::string CopyCells(std::size_t firstRow, std::size_t lastRow, std::size_t firstColumn,
+                          std::size_t lastColumn) const;
 
 private:
     struct Row {

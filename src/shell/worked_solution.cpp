@@ -108,7 +108,8 @@ std::string Step(const char* name, const char* formula, const std::string& numbe
 // exactly and rounded half up to the decimals of the result, give the result as shown: the
 // check a teacher makes by hand. Binary doubles cannot decide that, since a decimal half
 // (1,425) is never exact in them.
-WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TFormatSettings& settings, LengthUnit unit) {
+WorkedSolution::WorkedSolution(const calculation::PyramidValues& v, const TFormatSettings& settings, LengthUnit unit)
+    : values_(v), settings_(settings) {
     const Units u{unit};
     const Number a = Length(v.KANTE, settings);
     const Number h = Length(v.HOEHE, settings);

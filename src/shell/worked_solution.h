@@ -27,6 +27,9 @@ public:
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
+    // The same solution with its numbers in another unit.
+    WorkedSolution InUnit(LengthUnit unit) const { return WorkedSolution(values_, settings_, unit); }
+
     // Every line ended by CR LF, as the table's own copy ends its rows.
     std::string CopyText() const;
 
@@ -35,6 +38,8 @@ public:
     std::string ToolTip(int row) const;
 
 private:
+    calculation::PyramidValues values_;
+    calculation::TFormatSettings settings_;
     std::vector<std::string> lines_;
 };
 

@@ -91,7 +91,8 @@ private slots:
     void greyedOutBeforeTheFirstCommand() {
         QMenu* menu = RightClick(2);
         QVERIFY(menu != nullptr);
-        QCOMPARE(Items(menu), (QStringList{"&Kopieren\tStrg+C (grau)", "&Rechenweg kopieren (grau)"}));
+        QCOMPARE(Items(menu), (QStringList{"&Kopieren\tStrg+C (grau)", "&Rechenweg kopieren (grau)", "",
+                                            "&Aufgabe mit anderen Angaben…", "&Einheit"}));
         Choose(menu, Qt::Key_Escape);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
     }
@@ -101,7 +102,8 @@ private slots:
         MakeRange();
         QMenu* menu = RightClick(5);
         QVERIFY(menu != nullptr);
-        QCOMPARE(Items(menu), (QStringList{"&Kopieren\tStrg+C", "&Rechenweg kopieren"}));
+        QCOMPARE(Items(menu), (QStringList{"&Kopieren\tStrg+C", "&Rechenweg kopieren", "",
+                                            "&Aufgabe mit anderen Angaben…", "&Einheit"}));
         Choose(menu, Qt::Key_R);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.startsWith("Gegeben: a = −3 (Länge 3); h = 4\r\nGrundfläche: G = a² = 3² = 9,00\r\n"),

@@ -218,6 +218,9 @@ TEST(MainWorkedSolution, CarriesTheUnit) {
     EXPECT_EQ(table.Cell({calculation::kSolutionColumn, calculation::kRowBaseArea}), "36,00");
     EXPECT_EQ(table.CellToolTip({calculation::kSolutionColumn, calculation::kRowVolume}),
               "Volumen: V = ⅓ · G · h = ⅓ · 36,00 cm² · 4 cm = 48,00 cm³");
+    EXPECT_EQ(solution.InUnit(LengthUnit::Decimetre).Lines()[6],
+              "Volumen: V = ⅓ · G · h = ⅓ · 36,00 dm² · 4 dm = 48,00 dm³ = 48,00 l");
+    EXPECT_EQ(solution.InUnit(LengthUnit::None).CopyText(), RunWorkedCommand("6", "4", table, kGerman).CopyText());
 }
 
 struct CommandCase {

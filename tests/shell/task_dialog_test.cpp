@@ -99,6 +99,8 @@ TEST(Dialog, SoughtRowsAndTheirSteps) {
     EXPECT_EQ(model.Cell(1, 0), "96,00");
     model.Compute(kGerman);
     EXPECT_EQ(model.Cell(1, 0), "96,00 m²");
+    EXPECT_EQ(model.CopyCells(0, 1, 0, 1), "h – Höhe\t4,00 m\r\nO – Oberfläche\t96,00 m²\r\n");
+    EXPECT_EQ(model.CopyCells(1, 1, 1, 1), "96,00 m²\r\n");
 }
 
 TEST(Dialog, TwoPyramidsTellTheirStepsApart) {
@@ -119,6 +121,7 @@ TEST(Dialog, Names) {
     EXPECT_EQ(GivenChoiceName(0), "1. Angabe: Größe");
     EXPECT_EQ(GivenValueName(Q::ha), "Wert von hₐ");
     EXPECT_EQ(SoughtText(Q::gamma), "γ – Winkel an der Spitze einer Seitenfläche");
+    EXPECT_EQ(UnitMenuItem(LengthUnit::Millimetre), "m&m");
 }
 
 } // namespace
