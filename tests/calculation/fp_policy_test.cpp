@@ -24,21 +24,60 @@ protected:
     void SetUp() override { SetFloatingPointPolicy(); }
 };
 
+// What each part of the policy does, seen in results rather than in the control words.
+bool RoundsToNearest() {
+    volatile double one = 1.0;
+    volatile double tiny = 0x1p-60;
+    // Upward gives the next double above 1, downward and toward zero 1 - 2^-53 below.
+    return one + tiny == 1.0 && one - tiny == 1.0;
+}
+
+bool KeepsDenormals() {
+    volatile double smallest = DBL_MIN;
+    volatile double halved = smallest / 2;  // flush-to-zero would give 0
+    volatile float denormal = FLT_MIN / 4;
+    volatile float doubled = denormal * 2.0f;  // denormals-are-zero would give 0
+    // Scaled back up before comparing: denormals-are-zero reads a denormal operand as 0.
+    return halved * 0x1p1023 == 1.0 && doubled * 0x1p127f == 1.0f;
+}
+
+#ifdef PYRAMIDE_HAS_X87
+// 64-bit significands: 2^-63 is the last bit of one; with 53 bits it is rounded away.
+bool X87HasItsFullSignificand() {
+    volatile long double one = 1.0L;
+    volatile long double last = 0x1p-63L;
+    return one + last != 1.0L;
+}
+#endif
+
 TEST_F(FloatingPointPolicy, SettingRepairsEveryPart) {
+    EXPECT_TRUE(RoundsToNearest());
     std::fesetround(FE_UPWARD);
     if (std::fegetround() != FE_UPWARD)
         GTEST_SKIP() << "this unit only rounds to nearest";
+    EXPECT_FALSE(RoundsToNearest());  // shows the unit took the setting
     EXPECT_FALSE(FloatingPointPolicyHolds());
 #ifdef PYRAMIDE_HAS_X87
     SetFloatingPointPolicy();
+    EXPECT_TRUE(RoundsToNearest());
+    EXPECT_TRUE(KeepsDenormals());
+    EXPECT_TRUE(X87HasItsFullSignificand());
     _mm_setcsr(_mm_getcsr() | 0x8040);  // flush-to-zero and denormals-are-zero
+    EXPECT_FALSE(KeepsDenormals());
     EXPECT_FALSE(FloatingPointPolicyHolds());
     SetFloatingPointPolicy();
+    EXPECT_TRUE(KeepsDenormals());
     WriteX87ControlWord(0x027F);  // 53-bit precision, as a new Windows thread starts
+    EXPECT_FALSE(X87HasItsFullSignificand());
     EXPECT_FALSE(FloatingPointPolicyHolds());
 #endif
     SetFloatingPointPolicy();
     EXPECT_TRUE(FloatingPointPolicyHolds());
+    EXPECT_TRUE(RoundsToNearest());
+    EXPECT_TRUE(KeepsDenormals());
+#ifdef PYRAMIDE_HAS_X87
+    EXPECT_TRUE(X87HasItsFullSignificand());
+#endif
 }
 
 #ifdef PYRAMIDE_HAS_ARM_FP_CONTROL
@@ -48,10 +87,12 @@ TEST_F(FloatingPointPolicy, FlushToZeroIsSeenAndUndone) {
     EXPECT_FALSE(FloatingPointPolicyHolds());
     volatile double smallest = DBL_MIN;
     EXPECT_EQ(smallest / 2, 0.0);  // shows the unit took the setting
+    EXPECT_FALSE(KeepsDenormals());
     SetFloatingPointPolicy();
     EXPECT_TRUE(FloatingPointPolicyHolds());
     EXPECT_EQ(ReadArmFloatingPointControl() & kArmPolicyBits, 0U);
     EXPECT_GT(smallest / 2, 0.0);
+    EXPECT_TRUE(KeepsDenormals());
 }
 #endif
 
@@ -61,6 +102,7 @@ TEST_F(FloatingPointPolicy, DenormalsAreNeitherFlushedNorTreatedAsZero) {
     EXPECT_GT(halved, 0.0);
     volatile float denormal = FLT_MIN / 4;
     EXPECT_NE(denormal * 2.0f, 0.0f);  // denormals-are-zero would give 0
+    EXPECT_TRUE(KeepsDenormals());
 }
 
 // WebAssembly has no status flags; there the square and the narrowing test their range,
@@ -85,6 +127,7 @@ TEST_F(FloatingPointPolicy, ErrorRestoresThePolicy) {
     EXPECT_THROW(RaisePendingFloatingPointError(), EOverflow);
     EXPECT_TRUE(FloatingPointPolicyHolds());
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    EXPECT_TRUE(RoundsToNearest());
 }
 #endif
 
@@ -92,6 +135,9 @@ TEST_F(FloatingPointPolicy, SquareOverflowsExactlyFromTwoToThe64) {
     EXPECT_THROW(AG(0x1p64f), EOverflow);
     EXPECT_THROW(AG(-0x1p64f), EOverflow);
     const float below = std::nextafter(0x1p64f, 0.0f);
+    EXPECT_EQ(below, 0x1.fffffep63f);
+    // (2^64 - 2^40)^2 = 2^128 - 2^105 + 2^80, rounded to the nearest single.
+    EXPECT_EQ(AG(below), 0x1.fffffcp127f);
     EXPECT_EQ(AG(below), below * below);
     EXPECT_FALSE(std::isinf(AG(below)));
 }
