@@ -5,6 +5,7 @@
 #include "calculation/errors.h"
 #include "calculation/fp_policy.h"
 #include "calculation/x87_control.h"
+#include "fp_probes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,16 @@
 namespace calculation {
 namespace {
 
+using testing::KeepsDenormals;
+using testing::RoundsToNearest;
+#ifdef PYRAMIDE_HAS_X87
+using testing::X87HasItsFullSignificand;
+#endif
+
 class FloatingPointPolicy : public ::testing::Test {
 protected:
     void SetUp() override { SetFloatingPointPolicy(); }
 };
-
-// What each part of the policy does, seen in results rather than in the control words.
-bool RoundsToNearest() {
-    volatile double one = 1.0;
-    volatile double tiny = 0x1p-60;
-    // Upward gives the next double above 1, downward and toward zero 1 - 2^-53 below.
-    return one + tiny == 1.0 && one - tiny == 1.0;
-}
-
-bool KeepsDenormals() {
-    volatile double smallest = DBL_MIN;
-    volatile double halved = smallest / 2;  // flush-to-zero would give 0
-    volatile float denormal = FLT_MIN / 4;
-    volatile float doubled = denormal * 2.0f;  // denormals-are-zero would give 0
-    // Scaled back up before comparing: denormals-are-zero reads a denormal operand as 0.
-    return halved * 0x1p1023 == 1.0 && doubled * 0x1p127f == 1.0f;
-}
-
-#ifdef PYRAMIDE_HAS_X87
-// 64-bit significands: 2^-63 is the last bit of one; with 53 bits it is rounded away.
-bool X87HasItsFullSignificand() {
-    volatile long double one = 1.0L;
-    volatile long double last = 0x1p-63L;
-    return one + last != 1.0L;
-}
-#endif
 
 TEST_F(FloatingPointPolicy, SettingRepairsEveryPart) {
     EXPECT_TRUE(RoundsToNearest());
