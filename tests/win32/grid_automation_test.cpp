@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The result grid as a UI Automation client sees it: the real grid window, its provider asked
-// for through WM_GETOBJECT and walked through the provider interfaces, in this process.
+// for through WM_GETOBJECT and walked through the provider interfaces, in this process; and
+// the table of the program's main window before that window is first shown.
 #include "calculation/base_area_command.h"
 #include "win32/grid_automation.h"
 #include "win32/result_grid.h"
+#include "win32/tfpyramide.h"
 #include "win32/uia_entry_points.h"
 #include "win32/wide_text.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -722,6 +725,58 @@ TEST_F(GridAutomationTest, ProvidersHeldPastTheWindowAnswerNotAvailableAndAreFre
             EXPECT_EQ(root->Release(), 0u);
         }
     }
+}
+
+// The provider a WM_GETOBJECT answered with, in place of UI Automation's entry.
+IRawElementProviderSimple* answered = nullptr;
+
+LRESULT WINAPI RecordAnswer(HWND, WPARAM, LPARAM, IRawElementProviderSimple* provider) {
+    provider->AddRef();
+    answered = provider;
+    return 1;
+}
+
+// The program's main window, made as the program makes it and never shown: its table has its
+// headings and labels before the first paint can show it (the program's resources are linked
+// in for the pictures).
+TEST_F(GridAutomationTest, TheMainWindowsTableIsFilledBeforeItIsFirstShown) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    Tfpyramide::RegisterWindowClass(instance);
+    Tfpyramide window(
+        instance, parent_, [] { return true; }, [] {});
+    ASSERT_NE(window.Handle(), nullptr);
+    EXPECT_FALSE(IsWindowVisible(window.Handle()));
+    const HWND table = GetDlgItem(window.Handle(), 104);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(IsWindowVisible(table));
+    uia::Entries().returnRawElementProvider = RecordAnswer;
+    answered = nullptr;
+    EXPECT_EQ(SendMessageW(table, WM_GETOBJECT, 0, static_cast<LPARAM>(uia::kRootObjectId)), 1);
+    ASSERT_NE(answered, nullptr);
+    Held<IRawElementProviderSimple> root(answered);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Gesucht:", "Lösung:"}, {"Grundfläche", ""}, {"Seitenfläche", ""},
+        {"Mantelfläche", ""},    {"Oberfläche", ""},  {"Volumen", ""},
+    };
+    std::vector<std::vector<std::string>> shown;
+    for (int row = 0; row < 6; ++row) {
+        shown.emplace_back();
+        for (int column = 0; column < 2; ++column) {
+            Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
+            shown.back().push_back(cell.get() != nullptr ? TextProperty(cell.get(), uia::kNameProperty)
+                                                         : "<none>");
+        }
+    }
+    EXPECT_EQ(shown, expected);
+    // Cells of 110 x 30 at the table's place in the window's client area.
+    RECT place{};
+    GetWindowRect(table, &place);
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, kGridPlace.left);
+    EXPECT_EQ(place.top, kGridPlace.top);
 }
 
 TEST_F(GridAutomationTest, ProvidersAskToBeCalledOnTheWindowsThroughCom) {

@@ -321,7 +321,9 @@ class ProgramTest(unittest.TestCase):
 class StartUp(ProgramTest):
     def test_window_at_its_place_with_the_table_filled_when_first_mapped(self):
         # Frames taken from the first map on: whenever the label cell "Grundfläche" is painted
-        # at all, its text is there. On the screen: client origin + grid border + row 1.
+        # at all, its text is there. On the screen: client origin + grid border + row 1. That
+        # the table is filled before the window's first show is checked in-process
+        # (grid_automation_test).
         program = self.start(activate=False)
         painted = 0
         for frame in range(8):
