@@ -261,8 +261,9 @@ class Pyramide:
         focus = until(self.focus, lambda focus: focus in ORDER)
         if focus not in ORDER:
             return False
+        following = ORDER[(ORDER.index(focus) + 1) % len(ORDER)]
         self.keys("Tab")
-        if self.focus_becomes(ORDER[(ORDER.index(focus) + 1) % len(ORDER)]) not in ORDER:
+        if self.focus_becomes(following) != following:
             return False
         self.keys("shift+Tab")
         return self.focus_becomes(focus) == focus and self.process.poll() is None
