@@ -62,5 +62,71 @@ TEST(BigNatural, RefusesWhatItCannotHold) {
     EXPECT_THROW(small.Subtract(BigNatural(4)), std::domain_error);
 }
 
+// 2^bits - 1, made without passing 2^bits.
+BigNatural AllOnes(int bits) {
+    BigNatural value = BigNatural(1).ShiftLeft(bits - 1);
+    value.Subtract(BigNatural(1)).ShiftLeft(1).Add(BigNatural(1));
+    return value;
+}
+
+// Each way past 2048 bits, on both sides of the bound: a carry out of the top limb (a sum, a
+// small factor), a shift, a product of two numbers (where the operands' limbs add up to one
+// more than the limit, on both sides too).
+TEST(BigNatural, HoldsUpTo2048BitsAndThrowsBeyond) {
+    struct Case {
+        const char* operation;
+        BigNatural (*result)();
+        int bits; // of the result; 0: throws std::length_error
+        std::uint64_t low64;
+    };
+    constexpr std::uint64_t kOnes = ~std::uint64_t{0};
+    const Case cases[] = {
+        {"(2^2048 - 1) + 0", [] { return AllOnes(2048).Add(BigNatural()); }, 2048, kOnes},
+        {"(2^2048 - 2) + 1", [] { return AllOnes(2048).Subtract(BigNatural(1)).Add(BigNatural(1)); }, 2048,
+         kOnes},
+        {"(2^2048 - 1) + 1", [] { return AllOnes(2048).Add(BigNatural(1)); }, 0, 0},
+        {"(2^2016 - 1) + 1: a carry into the last limb", [] { return AllOnes(2016).Add(BigNatural(1)); },
+         2017, 0},
+        {"2^2015 * 2", [] { return BigNatural(1).ShiftLeft(2015).MultiplyBy(2); }, 2017, 0},
+        {"2^2044 * 15", [] { return BigNatural(1).ShiftLeft(2044).MultiplyBy(15); }, 2048, 0},
+        {"2^2044 * 16", [] { return BigNatural(1).ShiftLeft(2044).MultiplyBy(16); }, 0, 0},
+        {"(2^2048 - 1) * 1", [] { return AllOnes(2048).MultiplyBy(1); }, 2048, kOnes},
+        {"2^2044 * 10", [] { return BigNatural(1).ShiftLeft(2044).MultiplyByPowerOfTen(1); }, 2048, 0},
+        {"2^2045 * 10", [] { return BigNatural(1).ShiftLeft(2045).MultiplyByPowerOfTen(1); }, 0, 0},
+        {"1 << 2047", [] { return BigNatural(1).ShiftLeft(2047); }, 2048, 0},
+        {"2^31 << 1985: bits shifted into the last limb",
+         [] { return BigNatural(1).ShiftLeft(31).ShiftLeft(1985); }, 2017, 0},
+        {"2^32 << 2015", [] { return BigNatural(1).ShiftLeft(32).ShiftLeft(2015); }, 2048, 0},
+        {"2^32 << 2016", [] { return BigNatural(1).ShiftLeft(32).ShiftLeft(2016); }, 0, 0},
+        {"3 << 2046", [] { return BigNatural(3).ShiftLeft(2046); }, 2048, 0},
+        {"3 << 2047", [] { return BigNatural(3).ShiftLeft(2047); }, 0, 0},
+        {"(2^2048 - 1) * BigNatural(1)", [] { return AllOnes(2048) * BigNatural(1); }, 2048, kOnes},
+        {"2^1024 * 2^1023", [] { return BigNatural(1).ShiftLeft(1024) * BigNatural(1).ShiftLeft(1023); },
+         2048, 0},
+        {"2^1024 * (2^1024 - 1)", [] { return BigNatural(1).ShiftLeft(1024) * AllOnes(1024); }, 2048, 0},
+        {"2^1025 * 2^1023", [] { return BigNatural(1).ShiftLeft(1025) * BigNatural(1).ShiftLeft(1023); }, 0,
+         0},
+        {"(2^1024 - 1) * (2^1024 - 1)", [] { return AllOnes(1024) * AllOnes(1024); }, 2048, 1},
+        {"2^1024 * 2^1024", [] { return BigNatural(1).ShiftLeft(1024) * BigNatural(1).ShiftLeft(1024); }, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        if (c.bits == 0) {
+            EXPECT_THROW(c.result(), std::length_error);
+            continue;
+        }
+        BigNatural result;
+        try {
+            result = c.result();
+        } catch (const std::length_error&) {
+            ADD_FAILURE() << "threw std::length_error";
+            continue;
+        }
+        EXPECT_EQ(result.BitLength(), c.bits);
+        EXPECT_EQ(result.Low64(), c.low64);
+    }
+}
+
 } // namespace
 } // namespace calculation

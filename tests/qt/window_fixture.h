@@ -25,8 +25,9 @@ inline std::unique_ptr<qt::Tfpyramide> ShownWindow() {
     auto window = std::make_unique<qt::Tfpyramide>();
     window->show();
     window->activateWindow();
+    // The keys the tests press go where the focus is, which an inactive window does not have.
     if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the main window did not become active");
+        QTest::qFail("the main window did not become active", __FILE__, __LINE__);
     return window;
 }
 

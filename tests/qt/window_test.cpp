@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -211,14 +212,26 @@ private slots:
         QFETCH(Effect, effect);
         const auto window = ShownWindow();
         const auto* grid = Find<qt::ResultGrid>(window.get(), "t_ausgabe");
+        // A mnemonic presses its button at once and clicks it later: a press or a click of
+        // either button is something happening.
+        auto* berechnen = Find<QPushButton>(window.get(), "b_berechnen");
+        auto* close = Find<QPushButton>(window.get(), "BitBtn1");
+        QSignalSpy berechnenPressed(berechnen, &QAbstractButton::pressed);
+        QSignalSpy berechnenClicked(berechnen, &QAbstractButton::clicked);
+        QSignalSpy closePressed(close, &QAbstractButton::pressed);
+        QSignalSpy closeClicked(close, &QAbstractButton::clicked);
         Find<QWidget>(window.get(), at.toLatin1())->setFocus(Qt::OtherFocusReason);
         PressKey(Qt::Key(key), modifiers);
         if (effect == Effect::Closed) {
             QTRY_VERIFY(!window->isVisible());
             return;
         }
-        // Mnemonic presses come late; give them their time.
-        QTest::qWait(300);
+        if (effect == Effect::Computed)
+            QTRY_COMPARE(grid->Cell({1, 1}), QStringLiteral("0,00"));
+        QCoreApplication::processEvents();
+        QCOMPARE(berechnenPressed.count() + berechnenClicked.count() > 0, effect == Effect::Computed);
+        QCOMPARE(closePressed.count() + closeClicked.count(), 0);
+        QVERIFY(!berechnen->isDown() && !close->isDown());
         QVERIFY(window->isVisible());
         QCOMPARE(grid->Cell({1, 1}), effect == Effect::Computed ? QStringLiteral("0,00") : QString());
         QCOMPARE(QApplication::focusWidget()->objectName(), at);
@@ -298,29 +311,38 @@ private slots:
     void accessibility_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
         QTest::newRow("e_hoehe") << "e_hoehe"
-                                 << "Höhe h";
+                                 << "Höhe h"
+                                 << "Höhe der Pyramide, von der Spitze bis zur Mitte der Grundfläche";
         QTest::newRow("e_kante") << "e_kante"
-                                 << "Grundkante a";
+                                 << "Grundkante a"
+                                 << "Länge einer Kante der quadratischen Grundfläche";
         QTest::newRow("b_berechnen") << "b_berechnen"
-                                     << "Berechnen";
+                                     << "Berechnen"
+                                     << "Berechnet aus Grundkante und Höhe die Lösungen in der Tabelle";
         // The caption the screen shows is in the name (label in name).
         QTest::newRow("BitBtn1") << "BitBtn1"
-                                 << "Close";
+                                 << "Close"
+                                 << "Schließen: beendet das Programm";
         QTest::newRow("t_ausgabe") << "t_ausgabe"
-                                   << "Ergebnistabelle";
+                                   << "Ergebnistabelle"
+                                   << "Gesuchte Größen der Pyramide und ihre Lösungen";
         QTest::newRow("Image1") << "Image1"
-                                << "Zeichnung der Pyramide";
+                                << "Zeichnung der Pyramide"
+                                << "Gerade quadratische Pyramide mit der Höhe h, der Seitenhöhe ha und der Grundkante a";
     }
     void accessibility() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
         const auto window = ShownWindow();
         QAccessibleInterface* control =
             QAccessible::queryAccessibleInterface(Find<QWidget>(window.get(), name.toLatin1()));
         QVERIFY(control != nullptr);
         QCOMPARE(control->text(QAccessible::Name), accessibleName);
         QVERIFY(!control->text(QAccessible::Description).isEmpty());
+        QCOMPARE(control->text(QAccessible::Description), description);
     }
 
     void accessibleCells() {

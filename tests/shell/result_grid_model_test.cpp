@@ -117,6 +117,7 @@ TEST(ResultGridModel, NothingToMoveToKeepsTheRange) {
 struct ChordCase {
     const char* name;
     KeyChord chord;
+    bool tableKey; // what IsTableKey answers: a move, Ctrl+A or a copy key
     bool taken;
     int row;
     std::vector<int> selected;
@@ -133,39 +134,43 @@ TEST_P(KeyChords, MoveStretchOrSelectAll) {
     ResultGridModel grid;
     Click(grid, {1, 2});
     // Asked first, the question changes nothing.
-    EXPECT_EQ(ResultGridModel::IsTableKey(c.chord), c.taken || ResultGridModel::IsCopyKey(c.chord));
+    EXPECT_EQ(ResultGridModel::IsTableKey(c.chord), c.tableKey);
     EXPECT_EQ(CurrentRow(grid), 2);
     EXPECT_EQ(grid.KeyPressed(c.chord), c.taken);
     EXPECT_EQ(CurrentRow(grid), c.row);
     EXPECT_EQ(SelectedRows(grid), c.selected);
 }
 
-// Chords: key, Shift, Ctrl, Alt, Meta.
+// Name; chord: key, Shift, Ctrl, Alt, Meta; a table key; taken by KeyPressed; the current row
+// and the selected rows after it.
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyChords,
-    ::testing::Values(ChordCase{"Down", {Key::Down}, true, 3, {3}}, ChordCase{"Up", {Key::Up}, true, 1, {1}},
-                      ChordCase{"PageDown", {Key::PageDown}, true, 5, {5}},
-                      ChordCase{"CtrlHome", {Key::Home, false, true}, true, 1, {1}},
-                      ChordCase{"CtrlEnd", {Key::End, false, true}, true, 5, {5}},
-                      ChordCase{"HomeAlongTheRow", {Key::Home}, true, 2, {2}},
-                      ChordCase{"RightAlongTheRow", {Key::Right, true}, true, 2, {2}},
-                      ChordCase{"ShiftDown", {Key::Down, true}, true, 3, {2, 3}},
-                      ChordCase{"ShiftPageDown", {Key::PageDown, true}, true, 5, {2, 3, 4, 5}},
-                      ChordCase{"ShiftUp", {Key::Up, true}, true, 1, {1, 2}},
-                      ChordCase{"CtrlShiftEndMovesWithoutStretching", {Key::End, true, true}, true, 5, {5}},
-                      ChordCase{"CtrlShiftHomeMovesWithoutStretching", {Key::Home, true, true}, true, 1, {1}},
-                      ChordCase{"CtrlShiftDownMovesWithoutStretching", {Key::Down, true, true}, true, 3, {3}},
-                      ChordCase{"AltDownMoves", {Key::Down, false, false, true}, true, 3, {3}},
+    ::testing::Values(ChordCase{"Down", {Key::Down}, true, true, 3, {3}}, ChordCase{"Up", {Key::Up}, true, true, 1, {1}},
+                      ChordCase{"PageDown", {Key::PageDown}, true, true, 5, {5}},
+                      ChordCase{"CtrlHome", {Key::Home, false, true}, true, true, 1, {1}},
+                      ChordCase{"CtrlEnd", {Key::End, false, true}, true, true, 5, {5}},
+                      ChordCase{"HomeAlongTheRow", {Key::Home}, true, true, 2, {2}},
+                      ChordCase{"RightAlongTheRow", {Key::Right, true}, true, true, 2, {2}},
+                      ChordCase{"ShiftDown", {Key::Down, true}, true, true, 3, {2, 3}},
+                      ChordCase{"ShiftPageDown", {Key::PageDown, true}, true, true, 5, {2, 3, 4, 5}},
+                      ChordCase{"ShiftUp", {Key::Up, true}, true, true, 1, {1, 2}},
+                      ChordCase{"CtrlShiftEndMovesWithoutStretching", {Key::End, true, true}, true, true, 5, {5}},
+                      ChordCase{"CtrlShiftHomeMovesWithoutStretching", {Key::Home, true, true}, true, true, 1, {1}},
+                      ChordCase{"CtrlShiftDownMovesWithoutStretching", {Key::Down, true, true}, true, true, 3, {3}},
+                      ChordCase{"AltDownMoves", {Key::Down, false, false, true}, true, true, 3, {3}},
                       ChordCase{
-                          "MetaShiftDownStretches", {Key::Down, true, false, false, true}, true, 3, {2, 3}},
-                      ChordCase{"CtrlASelectsAll", {Key::A, false, true}, true, 2, {1, 2, 3, 4, 5}},
-                      ChordCase{"CommandASelectsAll", {Key::A, false, true, false, true}, true, 2, {1, 2, 3, 4, 5}},
-                      ChordCase{"CtrlShiftA", {Key::A, true, true}, false, 2, {2}},
-                      ChordCase{"CtrlAltA", {Key::A, false, true, true}, false, 2, {2}},
-                      ChordCase{"PlainA", {Key::A}, false, 2, {2}},
-                      ChordCase{"CtrlCIsTheFrontEndsCopy", {Key::C, false, true}, false, 2, {2}},
-                      ChordCase{"Tab", {Key::Tab}, false, 2, {2}},
-                      ChordCase{"Enter", {Key::Enter}, false, 2, {2}}),
+                          "MetaShiftDownStretches", {Key::Down, true, false, false, true}, true, true, 3, {2, 3}},
+                      ChordCase{"CtrlASelectsAll", {Key::A, false, true}, true, true, 2, {1, 2, 3, 4, 5}},
+                      ChordCase{"CommandASelectsAll", {Key::A, false, true, false, true}, true, true, 2, {1, 2, 3, 4, 5}},
+                      ChordCase{"CtrlShiftA", {Key::A, true, true}, false, false, 2, {2}},
+                      ChordCase{"CtrlAltA", {Key::A, false, true, true}, false, false, 2, {2}},
+                      ChordCase{"PlainA", {Key::A}, false, false, 2, {2}},
+                      ChordCase{"CtrlCIsTheFrontEndsCopy", {Key::C, false, true}, true, false, 2, {2}},
+                      ChordCase{"CtrlInsertIsTheFrontEndsCopy", {Key::Insert, false, true}, true, false, 2, {2}},
+                      ChordCase{"CtrlShiftC", {Key::C, true, true}, false, false, 2, {2}},
+                      ChordCase{"ShiftInsert", {Key::Insert, true}, false, false, 2, {2}},
+                      ChordCase{"Tab", {Key::Tab}, false, false, 2, {2}},
+                      ChordCase{"Enter", {Key::Enter}, false, false, 2, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultGridModel, CopyKeys) {

@@ -30,21 +30,24 @@ TEST(TextContrast, TheBlueStaysWhereItReads) {
 
 TEST(TextContrast, AColourThatFailsIsMovedJustFarEnough) {
     struct Case {
-        Colour wanted, background;
+        Colour wanted, background, expected;
     };
+    // The expected colours: the first of the 255 steps from `wanted` to white or black that
+    // reaches 4.5:1, worked out apart in exact fractions.
     const Case cases[] = {
-        {kHeadlineBlue, Colour{0x22, 0x20, 0x20}}, // a dark theme
-        {kHeadlineBlue, kBlack},                   // High Contrast black
-        {kHeadlineBlue, Colour{0x35, 0x35, 0x35}}, // Fusion's dark palette
-        {kHeadlineBlue, Colour{0x00, 0x00, 0x80}}, // a navy face: blue on blue
-        {kHeadlineBlue, Colour{0x77, 0x77, 0x77}}, // a mid grey
-        {Colour{0xff, 0xff, 0x00}, kWhite},        // yellow on white needs darkening
-        {Colour{0x30, 0x8c, 0xc6}, kWhite},        // Fusion's selection under its white text
+        {kHeadlineBlue, Colour{0x22, 0x20, 0x20}, Colour{0x77, 0x77, 0xff}}, // a dark theme
+        {kHeadlineBlue, kBlack, Colour{0x5e, 0x5e, 0xff}},                   // High Contrast black
+        {kHeadlineBlue, Colour{0x35, 0x35, 0x35}, Colour{0x92, 0x92, 0xff}}, // Fusion's dark palette
+        {kHeadlineBlue, Colour{0x00, 0x00, 0x80}, Colour{0x78, 0x78, 0xff}}, // a navy face: blue on blue
+        {kHeadlineBlue, Colour{0x77, 0x77, 0x77}, Colour{0x00, 0x00, 0x2f}}, // a mid grey
+        {Colour{0xff, 0xff, 0x00}, kWhite, Colour{0x7a, 0x7a, 0x00}},        // yellow on white needs darkening
+        {Colour{0x30, 0x8c, 0xc6}, kWhite, Colour{0x2b, 0x7d, 0xb0}},        // Fusion's selection under its white text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.background.red) << "," << int(c.background.green) << ","
                                         << int(c.background.blue));
         const Colour chosen = ReadableColour(c.wanted, c.background);
+        EXPECT_EQ(chosen, c.expected) << int(chosen.red) << "," << int(chosen.green) << "," << int(chosen.blue);
         EXPECT_GE(ContrastRatio(chosen, c.background), kTextContrast);
         // Just far enough: not the plain white or black, which would reach far more.
         EXPECT_LT(ContrastRatio(chosen, c.background), kTextContrast + 0.2);

@@ -368,6 +368,9 @@ class PagePointerAndKeys(PageTest):
         self.assertEqual(self.driver.execute_script(selection), [0, 5])
         self.browser.element("e_kante").click()
         self.assertNotEqual(self.driver.execute_script(selection), [0, 5])
+        # A caret where the click fell, nothing selected: the field's middle lies between the
+        # fourth and the fifth digit.
+        self.assertEqual(self.driver.execute_script(selection), [4, 4])
 
     def test_arrows_on_the_buttons_move_the_focus(self):
         self.browser.element("b_berechnen").click()
@@ -698,7 +701,10 @@ class WarmUpPage(PageTest):
         # The report of the user's own command is untouched; none runs while its dialog is up.
         self.calculate("abc", "1")
         self.wait_dialog_open()
+        report = "\n".join(['"abc" is an invalid float.', ""] + TEXT_LINES)
+        self.assertEqual(self.dialog_text(), report)
         self.assertIs(self.warm_up("3", "2"), False)
+        self.assertEqual(self.dialog_text(), report)
         self.browser.element("error_ok").click()
         self.assertEqual(self.solutions()[0], "36,00")
 
@@ -785,6 +791,8 @@ class UnnamedLanguagePage(PageTest):
         super().setUpClass()
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "Object.defineProperty(navigator, 'language', {get: () => 'C'});"})
+        # The browser's own locale, known to the test: what a locale-less Intl.NumberFormat takes.
+        cls.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "de-DE"})
 
     def test_starts_with_the_default_number_format(self):
         self.assertEqual(self.driver.execute_script("return navigator.language"), "C")
@@ -792,6 +800,10 @@ class UnnamedLanguagePage(PageTest):
         expected = self.driver.execute_script("return new Intl.NumberFormat().format(36).slice(0, 2)")
         self.assertTrue(self.solutions()[0].startswith(expected))
         self.assertEqual(len(self.solutions()[0]), 5)
+        # The default is the browser's own locale, German here: both separators.
+        self.assertEqual(self.solutions(), ["36,00", "15,00", "60,00", "96,00", "48,00"])
+        self.calculate("100", "1")
+        self.assertEqual(self.solutions()[0], "10.000,00")
 
 
 if __name__ == "__main__":

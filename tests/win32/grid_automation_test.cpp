@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The result grid as a UI Automation client sees it: the real grid window, its provider asked
-// for through WM_GETOBJECT and walked through the provider interfaces, in this process.
+// for through WM_GETOBJECT and walked through the provider interfaces, in this process; and
+// the table of the program's main window before that window is first shown.
 #include "calculation/base_area_command.h"
 #include "win32/grid_automation.h"
 #include "win32/result_grid.h"
+#include "win32/tfpyramide.h"
 #include "win32/uia_entry_points.h"
 #include "win32/wide_text.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +117,22 @@ std::vector<std::string> Names(SAFEARRAY* array) {
     }
     SafeArrayDestroy(array);
     return names;
+}
+
+// The numbers in a SAFEARRAY of integers (a runtime id); the array stays.
+std::vector<int> Integers(SAFEARRAY* array) {
+    std::vector<int> numbers;
+    if (array == nullptr)
+        return numbers;
+    LONG lower = 0, upper = -1;
+    SafeArrayGetLBound(array, 1, &lower);
+    SafeArrayGetUBound(array, 1, &upper);
+    for (LONG index = lower; index <= upper; ++index) {
+        int number = 0;
+        SafeArrayGetElement(array, &index, &number);
+        numbers.push_back(number);
+    }
+    return numbers;
 }
 
 bool SameObject(IUnknown* a, IUnknown* b) {
@@ -288,14 +308,28 @@ TEST_F(GridAutomationTest, TheRootIsADataGridNamedAsInTheOtherProgramsWithTheCel
         cell = next;
     }
     EXPECT_EQ(walked, expected);
-    // Each cell's runtime id is its own, and the same each time the cell is asked for.
+    // Each cell's runtime id is its own, and the same each time the cell is asked for: by
+    // the walk, and again through the grid for the same address.
+    std::set<std::vector<int>> distinct;
     for (std::size_t index = 0; index < ids.size(); ++index) {
         LONG second = 1;
         int part = 0;
         SafeArrayGetElement(ids[index], &second, &part);
         EXPECT_EQ(part, static_cast<int>(index) + 1);
+        const std::vector<int> id = Integers(ids[index]);
+        EXPECT_TRUE(distinct.insert(id).second) << "cell " << index << " has another cell's id";
+        const CellAddress address{static_cast<int>(index) % 2, static_cast<int>(index) / 2};
+        Held<IRawElementProviderSimple> again(Item(root.get(), address.row, address.column));
+        Held<IRawElementProviderFragment> againFragment;
+        ASSERT_HRESULT_SUCCEEDED(
+            again->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&againFragment)));
+        SAFEARRAY* secondId = nullptr;
+        EXPECT_HRESULT_SUCCEEDED(againFragment->GetRuntimeId(&secondId));
+        EXPECT_EQ(Integers(secondId), id) << "cell " << index << " asked again";
+        SafeArrayDestroy(secondId);
         SafeArrayDestroy(ids[index]);
     }
+    EXPECT_EQ(distinct.size(), expected.size());
     Held<IRawElementProviderFragment> last;
     ASSERT_HRESULT_SUCCEEDED(fragment->Navigate(NavigateDirection_LastChild, &last));
     Held<IRawElementProviderSimple> lastSimple(Simple(last.get()));
@@ -632,39 +666,117 @@ TEST_F(GridAutomationTest, NoEventsBeforeAClientAsked) {
 }
 
 TEST_F(GridAutomationTest, ProvidersHeldPastTheWindowAnswerNotAvailableAndAreFreedWithTheirLastReference) {
-    // Taken directly, so that no reference of UI Automation's own is among the counted ones.
-    IRawElementProviderSimple* root = grid_->Automation().RootProvider();
-    IRawElementProviderSimple* cell = Item(root, 2, 1);
-    auto* selectionItem = Pattern<uia::ISelectionItemProvider>(cell, uia::kSelectionItemPattern);
-    auto* grid = Pattern<uia::IGridProvider>(root, uia::kGridPattern);
-    IRawElementProviderFragment* fragment = nullptr;
-    cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+    // A client may let go of the table before or after its cells.
+    for (const bool rootFirst : {true, false}) {
+        SCOPED_TRACE(rootFirst ? "the root released first" : "the cell released first");
+        if (grid_ == nullptr) {
+            grid_ = std::make_unique<ResultGrid>(parent_, 104, kGridPlace);
+            calculation::SetUpResultTable(*grid_);
+        }
+        // Taken directly, so that no reference of UI Automation's own is among the counted ones.
+        IRawElementProviderSimple* root = grid_->Automation().RootProvider();
+        IRawElementProviderSimple* cell = Item(root, 2, 1);
+        auto* selectionItem = Pattern<uia::ISelectionItemProvider>(cell, uia::kSelectionItemPattern);
+        auto* grid = Pattern<uia::IGridProvider>(root, uia::kGridPattern);
+        IRawElementProviderFragment* fragment = nullptr;
+        cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
 
-    grid_.reset();
+        grid_.reset();
 
-    VARIANT value;
-    EXPECT_EQ(root->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
-    EXPECT_EQ(value.vt, VT_EMPTY);
-    EXPECT_EQ(cell->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
-    IRawElementProviderSimple* item = nullptr;
-    EXPECT_EQ(grid->GetItem(1, 1, &item), uia::kElementNotAvailable);
-    EXPECT_EQ(item, nullptr);
-    IRawElementProviderFragment* next = nullptr;
-    EXPECT_EQ(fragment->Navigate(NavigateDirection_NextSibling, &next), uia::kElementNotAvailable);
-    EXPECT_EQ(next, nullptr);
-    UiaRect rect{};
-    EXPECT_EQ(fragment->get_BoundingRectangle(&rect), uia::kElementNotAvailable);
-    EXPECT_EQ(selectionItem->Select(), uia::kElementNotAvailable);
-    IUnknown* pattern = nullptr;
-    EXPECT_EQ(cell->GetPatternProvider(uia::kGridItemPattern, &pattern), uia::kElementNotAvailable);
-    EXPECT_EQ(pattern, nullptr);
+        VARIANT value;
+        if (rootFirst) {
+            EXPECT_EQ(root->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
+            grid->Release();
+            // The window's own reference went with it; the cell still holds the root.
+            EXPECT_GT(root->Release(), 0u);
+        } else {
+            EXPECT_EQ(root->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
+            EXPECT_EQ(value.vt, VT_EMPTY);
+            IRawElementProviderSimple* item = nullptr;
+            EXPECT_EQ(grid->GetItem(1, 1, &item), uia::kElementNotAvailable);
+            EXPECT_EQ(item, nullptr);
+        }
+        EXPECT_EQ(cell->GetPropertyValue(uia::kNameProperty, &value), uia::kElementNotAvailable);
+        EXPECT_EQ(value.vt, VT_EMPTY);
+        IRawElementProviderFragment* next = nullptr;
+        EXPECT_EQ(fragment->Navigate(NavigateDirection_NextSibling, &next), uia::kElementNotAvailable);
+        EXPECT_EQ(next, nullptr);
+        IRawElementProviderFragment* parent = nullptr;
+        EXPECT_EQ(fragment->Navigate(NavigateDirection_Parent, &parent), uia::kElementNotAvailable);
+        EXPECT_EQ(parent, nullptr);
+        UiaRect rect{};
+        EXPECT_EQ(fragment->get_BoundingRectangle(&rect), uia::kElementNotAvailable);
+        SAFEARRAY* id = nullptr;
+        EXPECT_EQ(fragment->GetRuntimeId(&id), uia::kElementNotAvailable);
+        EXPECT_EQ(id, nullptr);
+        EXPECT_EQ(selectionItem->Select(), uia::kElementNotAvailable);
+        IUnknown* pattern = nullptr;
+        EXPECT_EQ(cell->GetPatternProvider(uia::kGridItemPattern, &pattern), uia::kElementNotAvailable);
+        EXPECT_EQ(pattern, nullptr);
 
-    // The window's own reference went with it; a cell holds the root until the cell goes.
-    EXPECT_EQ(selectionItem->Release(), 2u);
-    EXPECT_EQ(fragment->Release(), 1u);
-    EXPECT_EQ(grid->Release(), 2u);
-    EXPECT_EQ(cell->Release(), 0u);
-    EXPECT_EQ(root->Release(), 0u);
+        // Each provider goes with its last reference; the cell takes its hold on the root along.
+        selectionItem->Release();
+        fragment->Release();
+        if (rootFirst) {
+            EXPECT_EQ(cell->Release(), 0u);
+        } else {
+            grid->Release();
+            EXPECT_EQ(cell->Release(), 0u);
+            EXPECT_EQ(root->Release(), 0u);
+        }
+    }
+}
+
+// The provider a WM_GETOBJECT answered with, in place of UI Automation's entry.
+IRawElementProviderSimple* answered = nullptr;
+
+LRESULT WINAPI RecordAnswer(HWND, WPARAM, LPARAM, IRawElementProviderSimple* provider) {
+    provider->AddRef();
+    answered = provider;
+    return 1;
+}
+
+// The program's main window, made as the program makes it and never shown: its table has its
+// headings and labels before the first paint can show it (the program's resources are linked
+// in for the pictures).
+TEST_F(GridAutomationTest, TheMainWindowsTableIsFilledBeforeItIsFirstShown) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    Tfpyramide::RegisterWindowClass(instance);
+    Tfpyramide window(
+        instance, parent_, [] { return true; }, [] {});
+    ASSERT_NE(window.Handle(), nullptr);
+    EXPECT_FALSE(IsWindowVisible(window.Handle()));
+    const HWND table = GetDlgItem(window.Handle(), 104);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(IsWindowVisible(table));
+    uia::Entries().returnRawElementProvider = RecordAnswer;
+    answered = nullptr;
+    EXPECT_EQ(SendMessageW(table, WM_GETOBJECT, 0, static_cast<LPARAM>(uia::kRootObjectId)), 1);
+    ASSERT_NE(answered, nullptr);
+    Held<IRawElementProviderSimple> root(answered);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Gesucht:", "Lösung:"}, {"Grundfläche", ""}, {"Seitenfläche", ""},
+        {"Mantelfläche", ""},    {"Oberfläche", ""},  {"Volumen", ""},
+    };
+    std::vector<std::vector<std::string>> shown;
+    for (int row = 0; row < 6; ++row) {
+        shown.emplace_back();
+        for (int column = 0; column < 2; ++column) {
+            Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
+            shown.back().push_back(cell.get() != nullptr ? TextProperty(cell.get(), uia::kNameProperty)
+                                                         : "<none>");
+        }
+    }
+    EXPECT_EQ(shown, expected);
+    // Cells of 110 x 30 at the table's place in the window's client area.
+    RECT place{};
+    GetWindowRect(table, &place);
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, kGridPlace.left);
+    EXPECT_EQ(place.top, kGridPlace.top);
 }
 
 TEST_F(GridAutomationTest, ProvidersAskToBeCalledOnTheWindowsThroughCom) {

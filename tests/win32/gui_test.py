@@ -34,7 +34,7 @@ def run(*command, env=None, check=True):
     return subprocess.run(command, env=env, check=check, capture_output=True, text=True, timeout=SECONDS)
 
 
-def until(read, expected):
+def until(read, expected, pause=0.05):
     """Reads until the value is `expected` (or satisfies it, if callable) or the time is up;
     returns the last value read. The program answers input in its own time."""
     matches = expected if callable(expected) else lambda value: value == expected
@@ -43,7 +43,7 @@ def until(read, expected):
         value = read()
         if matches(value) or time.monotonic() > deadline:
             return value
-        time.sleep(0.05)
+        time.sleep(pause)
 
 
 def wine_environment(locale):
@@ -56,14 +56,12 @@ def wine_environment(locale):
 CXX_EXCEPTIONS = {0x20474343, 0x21474343, 0x22474343}
 
 
-def raised_exceptions(trace, program):
-    """Codes of the exceptions raised in `program`'s process, from a +seh,+pid,+loaddll trace.
-
-    Wine swallows an access violation in a window procedure that Windows would end the
-    process for; the trace still shows it. Other Wine processes write to the same trace."""
+def program_trace(trace, program):
+    """(channel, message) of each line that `program`'s process wrote to a +pid,+loaddll trace.
+    Other Wine processes write to the same trace."""
     name = os.path.basename(program).lower()
     pid = None
-    codes = []
+    lines = []
     for line in trace.splitlines():
         fields = line.split(":", 4)
         if len(fields) < 5:
@@ -71,11 +69,20 @@ def raised_exceptions(trace, program):
         channel, message = fields[3], fields[4]
         if pid is None and channel == "loaddll" and f'\\{name}" at ' in message.lower():
             pid = fields[0]
-        elif fields[0] == pid and channel == "seh" and message.startswith("dispatch_exception code="):
-            codes.append(int(message.split("=")[1].split()[0], 16))
+        elif fields[0] == pid:
+            lines.append((channel, message))
     if pid is None:
         raise AssertionError(f"the trace never loads {name}")
-    return codes
+    return lines
+
+
+def raised_exceptions(trace, program):
+    """Codes of the exceptions raised in `program`'s process, from a +seh,+pid,+loaddll trace.
+
+    Wine swallows an access violation in a window procedure that Windows would end the
+    process for; the trace still shows it."""
+    return [int(message.split("=")[1].split()[0], 16) for channel, message in program_trace(trace, program)
+            if channel == "seh" and message.startswith("dispatch_exception code=")]
 
 
 def assert_no_fault(codes):
@@ -91,7 +98,20 @@ class WindowManager:
     def start(cls):
         if cls.process is None:
             cls.process = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(0.5)
+            if until(cls.ready, True) is not True:
+                raise AssertionError("openbox did not take over the screen")
+
+    @classmethod
+    def ready(cls):
+        """Whether the window manager manages the screen: the root's _NET_SUPPORTING_WM_CHECK
+        names a window of the manager's that names itself the same way."""
+        if cls.process.poll() is not None:
+            raise AssertionError(f"openbox ended with {cls.process.returncode}")
+        root = run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).stdout.split()
+        if not root or not root[-1].startswith("0x"):
+            return False
+        check = run("xprop", "-id", root[-1], "_NET_SUPPORTING_WM_CHECK", check=False).stdout.split()
+        return bool(check) and check[-1] == root[-1]
 
     @classmethod
     def stop(cls):
@@ -111,7 +131,7 @@ class Pyramide:
         self.program = program or PROGRAM
         self.trace = tempfile.TemporaryFile(mode="w+", errors="replace")
         self.process = subprocess.Popen(["wine"] + (command or [self.program]),
-                                        env=dict(self.env, WINEDEBUG="-all,+seh,+pid,+loaddll"),
+                                        env=dict(self.env, WINEDEBUG="-all,+seh,+pid,+loaddll,+clipboard"),
                                         stdout=subprocess.DEVNULL, stderr=self.trace)
         if program is not None:
             return
@@ -235,8 +255,18 @@ class Pyramide:
         return self.process.wait(timeout=SECONDS)
 
     def running(self):
-        time.sleep(0.3)
-        return self.process.poll() is None
+        """Whether the program still runs once it has handled what it was sent: a Tab and a
+        Shift+Tab pressed after it take the focus on and back, which a program that is ending
+        never shows (input comes in order, and what the keys before posted comes first)."""
+        focus = until(self.focus, lambda focus: focus in ORDER)
+        if focus not in ORDER:
+            return False
+        following = ORDER[(ORDER.index(focus) + 1) % len(ORDER)]
+        self.keys("Tab")
+        if self.focus_becomes(following) != following:
+            return False
+        self.keys("shift+Tab")
+        return self.focus_becomes(focus) == focus and self.process.poll() is None
 
     def close(self):
         if self.process.poll() is None:
@@ -254,6 +284,11 @@ class Pyramide:
     def exceptions(self):
         """The exceptions raised in the program so far (see raised_exceptions)."""
         return raised_exceptions(self.trace_text(), self.program)
+
+    def clipboard_opens(self):
+        """How often the program has asked to open the clipboard so far, whether it got it or not."""
+        return sum(1 for channel, message in program_trace(self.trace_text(), self.program)
+                   if channel == "clipboard" and "OpenClipboard" in message.split(" ", 1)[0])
 
 
 class ProgramTest(unittest.TestCase):
@@ -287,7 +322,9 @@ class ProgramTest(unittest.TestCase):
 class StartUp(ProgramTest):
     def test_window_at_its_place_with_the_table_filled_when_first_mapped(self):
         # Frames taken from the first map on: whenever the label cell "Grundfläche" is painted
-        # at all, its text is there. On the screen: client origin + grid border + row 1.
+        # at all, its text is there. On the screen: client origin + grid border + row 1. That
+        # the table is filled before the window's first show is checked in-process
+        # (grid_automation_test).
         program = self.start(activate=False)
         painted = 0
         for frame in range(8):
@@ -357,12 +394,15 @@ class Results(ProgramTest):
         program.tab_to(T_AUSGABE)
         program.keys("ctrl+End", "ctrl+c")
         self.assertClipboard(program, "48,00\\r\\n")
-        holder = subprocess.Popen(["wine", PROBE, "holdclipboard", "100"], env=program.env, text=True,
+        holder = subprocess.Popen(["wine", PROBE, "holdclipboard", "0"], env=program.env, text=True,
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.addCleanup(holder.kill)
         self.assertEqual(holder.stdout.readline(), "held\n")
+        opens = program.clipboard_opens()
         program.keys("ctrl+Home", "ctrl+c")
-        # Released a moment after the copy was asked for.
+        # Released once the program has tried to open it (and so found it held), at once: the
+        # program tries again for about a quarter of a second.
+        self.assertGreater(until(program.clipboard_opens, lambda count: count > opens, pause=0.005), opens)
         holder.communicate("\n", timeout=SECONDS)
         self.assertClipboard(program, "36,00\\r\\n")
 
@@ -609,9 +649,11 @@ class FocusOrder(ProgramTest):
         # A later click, not the second half of a double click (which selects the word anew).
         time.sleep(DOUBLE_CLICK_SECONDS)
         run("xdotool", "click", "1")
-        # The caret goes where the second click put it.
+        # The caret goes where the second click put it, nothing selected: 16 px into "12345",
+        # between its second and third digit.
         self.assertNotEqual(until(lambda: program.control(E_KANTE)[3], lambda sel: sel != "selection 0-5"),
                             "selection 0-5")
+        self.assertEqual(program.control(E_KANTE)[2:], ["12345", "selection 2-2"])
 
 
 class Closing(ProgramTest):
