@@ -214,7 +214,8 @@ $(FIREFOX_TEST_MODULES)/.package-lock.json: tests/web/firefox/package.json tests
 
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium
 # (at desktop size, then on emulated phones and tablets by touch, then under forced colours and
-# a user's text spacing), in headless Firefox ESR and in WebKitGTK under Xvfb.
+# a user's text spacing), in headless Firefox ESR and in WebKitGTK under Xvfb; the console in
+# Chromium and WebKitGTK.
 web-test: deps-web-test locales $(FIREFOX_TEST_MODULES)/.package-lock.json
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
@@ -224,6 +225,7 @@ web-test: deps-web-test locales $(FIREFOX_TEST_MODULES)/.package-lock.json
 	$(SYSTEM_PYTHON) tests/web/display_test.py $(WEB_SITE)
 	node tests/web/firefox_test.js $(WEB_SITE) $(FIREFOX_TEST_MODULES)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
+	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/console_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/orca/page_walk_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
