@@ -305,6 +305,8 @@ test('phone of 360 x 640 with a coarse pointer, by touch', async (t) => {
       await tap(page, 'b_berechnen');
       await page.waitForFunction(() => document.getElementById('c11').textContent !== '', WAIT);
       await tap(page, 'e_kante');
+      // Selected when the finger lifts.
+      await page.waitForFunction(() => document.getElementById('e_kante').selectionEnd === 5, WAIT);
       assert.deepEqual(await selection(page, 'e_kante'), [0, 5, 5]);
       // Firefox's touch caret takes a tap into the focused field itself: the page sees no event
       // of it, and the text stays selected, as in Chromium.
