@@ -5,6 +5,7 @@
 # the Content-Security-Policy); and no `securitypolicyviolation` event.
 # Usage: console_test.py SITE_FOLDER [unittest options], with DISPLAY set (xvfb-run).
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -38,6 +39,7 @@ class ConsoleChecks:
         self.addCleanup(lambda: self.server.stop())
         self.origin = self.server.url.rstrip("/")
         folder = tempfile.mkdtemp(prefix="pyramide-console-")
+        self.addCleanup(shutil.rmtree, folder, True)
         self.log = os.path.join(folder, "console.log")
         open(self.log, "w").close()
         self.browser = self.open_browser(self.log)
