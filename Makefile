@@ -25,8 +25,8 @@ WINDOWS_DEBS  := cmake make googletest g++-mingw-w64-x86-64-posix icoutils librs
                  imagemagick msitools wixl wine wine64 openbox xvfb xdotool x11-utils xclip python3 \
                  debootstrap
 # The page, and its browser suite.
-WEB_DEBS      := cmake make googletest emscripten librsvg2-bin
-BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb
+WEB_DEBS      := cmake make googletest emscripten librsvg2-bin pngquant zopfli
+BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb firefox-esr imagemagick
 # The Debian package and its test, here and in a Debian 13 made with debootstrap.
 PACKAGE_DEBS  := dpkg-dev fakeroot file lintian debootstrap openbox
 # The Raspberry Pi builds: Debian's cross compilers and qemu, and the targets' Qt and C
@@ -204,17 +204,28 @@ web-run: web
 	@echo "Pyramide: http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
+# The Firefox suite's driver, puppeteer-core from npm as the lockfile has it (it downloads no
+# browser: the suite runs Debian's firefox-esr).
+FIREFOX_TEST_MODULES := build/firefox-test/node_modules
+$(FIREFOX_TEST_MODULES)/.package-lock.json: tests/web/firefox/package.json tests/web/firefox/package-lock.json
+	mkdir -p $(dir $(FIREFOX_TEST_MODULES))
+	cp tests/web/firefox/package.json tests/web/firefox/package-lock.json $(dir $(FIREFOX_TEST_MODULES))
+	cd $(dir $(FIREFOX_TEST_MODULES)) && npm ci --no-audit --no-fund
+
 # The core's and the rules' suites in WebAssembly under node, then the page in headless Chromium
 # (at desktop size, then on emulated phones and tablets by touch, then under forced colours and
-# a user's text spacing) and in WebKitGTK under Xvfb.
-web-test: deps-web-test locales
+# a user's text spacing), in headless Firefox ESR and in WebKitGTK under Xvfb; the console in
+# Chromium and WebKitGTK.
+web-test: deps-web-test locales $(FIREFOX_TEST_MODULES)/.package-lock.json
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target calculation_tests shell_tests web_page
 	ctest --preset web
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/display_test.py $(WEB_SITE)
+	node tests/web/firefox_test.js $(WEB_SITE) $(FIREFOX_TEST_MODULES)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
+	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/console_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/orca/page_walk_test.py $(WEB_SITE)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

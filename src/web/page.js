@@ -155,7 +155,18 @@ var PyramidePage = (() => {
       }, {once: true});
     });
     dialog.showModal();
+    markScrollingText();
     byId('error_ok').focus();
+  }
+
+  // A text that scrolls (a long one, a small or zoomed screen) is a stop for the keyboard,
+  // whose arrows then scroll it; one that fits is none.
+  function markScrollingText() {
+    const text = byId('error_text');
+    if (text.scrollHeight > text.clientHeight)
+      text.tabIndex = 0;
+    else
+      text.removeAttribute('tabindex');
   }
 
   // A status region is read when its text changes: emptied first, the same words are read again.
@@ -657,6 +668,7 @@ var PyramidePage = (() => {
     table.addEventListener('lostpointercapture', onGridPointerLost);
     table.addEventListener('wheel', onGridWheel, {passive: false});
     table.addEventListener('contextmenu', onGridContextMenu);
+    new ResizeObserver(markScrollingText).observe(byId('error_text'));
     byId('error_ok').addEventListener('click', () => byId('error_box').close('ok'));
     byId('error_cancel').addEventListener('click', () => byId('error_box').close('cancel'));
     byId('restart').addEventListener('click', start);

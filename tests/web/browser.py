@@ -100,9 +100,11 @@ class WebKitBrowser:
 
 
 class Browser:
-    """Headless Chromium with a fresh profile, its language set to `language`."""
+    """Headless Chromium with a fresh profile, its language set to `language`; with
+    `console_log`, every console message Chromium shows goes to that file, its own notices and
+    refusals included ("CONSOLE" lines)."""
 
-    def __init__(self, language):
+    def __init__(self, language, console_log=None):
         self._profile = tempfile.mkdtemp(prefix="pyramide-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -110,8 +112,13 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--window-size=800,600", f"--user-data-dir={self._profile}", f"--lang={language}"):
             options.add_argument(flag)
+        if console_log:
+            options.add_argument("--enable-logging=stderr")
+            options.add_argument("--v=0")
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        service = Service(CHROMEDRIVER, log_path=console_log,
+                          service_args=["--enable-chrome-logs"] if console_log else None)
+        self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
 
     def emulate(self, width, height, touch):

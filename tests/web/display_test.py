@@ -189,6 +189,32 @@ class DisplayPage(unittest.TestCase):
             return [table.scrollWidth <= table.clientWidth, table.offsetWidth, table.offsetHeight, headline.height,
                     document.getElementById('c11').offsetWidth];"""), [True, 226, 184, 24, 110])
 
+    def test_error_text_that_scrolls_at_400_percent_is_reached_by_the_keyboard(self):
+        # 1280 x 800 at 400 % zoom: 320 x 200 CSS pixels.
+        self.browser.emulate(320, 200, False)
+        self.browser.open(self.server.url)
+        self.js("document.getElementById('e_kante').value = 'abc'; document.getElementById('b_berechnen').click()")
+        self.wait_for("return document.getElementById('error_box').open")
+        text = self.browser.element("error_text")
+        self.assertTrue(self.js("const t = arguments[0]; return t.scrollHeight > t.clientHeight", text))
+        # Chromium lets the keyboard into any scroller by itself, WebKit does not: the page makes
+        # it a stop of its own, as an audit of the markup reads it.
+        self.assertEqual(text.get_attribute("tabindex"), "0")
+        active = "return document.activeElement.id"
+        self.assertEqual(self.js(active), "error_ok")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.js(active), "error_text")
+        self.press(Keys.PAGE_DOWN)
+        self.wait_for("return document.getElementById('error_text').scrollTop > 0")
+        self.press(Keys.TAB)
+        self.assertEqual(self.js(active), "error_ok")
+        # Back at 100 %, the text fits and is no stop.
+        self.browser.emulate(1280, 800, False)
+        self.wait_for("return !document.getElementById('error_text').hasAttribute('tabindex')")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertNotEqual(self.js(active), "error_text")
+        self.press(Keys.ENTER)
+
     def test_menu_items_are_24_pixels_for_a_mouse(self):
         self.calculate("6", "4")
         self.open_menu_by_keyboard()

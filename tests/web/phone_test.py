@@ -7,6 +7,7 @@
 # a screenshot of each size there.
 import os
 import struct
+import subprocess
 import sys
 import time
 import unittest
@@ -393,6 +394,30 @@ class PhonePage(LayoutChecks, unittest.TestCase):
         for src, icon in pngs.items():
             width, height = png_size(os.path.join(SITE, src))
             self.assertEqual(f"{width}x{height}", icon["sizes"], src)
+
+    def test_palette_icons_look_as_rendered_and_the_first_visit_is_measured(self):
+        # Each icon's palette against its full-colour rendering beside the site, compared by
+        # ImageMagick: no difference that shows (64 colours would give about 0.8 %).
+        for name in ("icon-192.png", "icon-512.png", "icon-maskable-512.png"):
+            full = os.path.join(SITE, os.pardir, "icons", name)
+            result = subprocess.run(["compare", "-metric", "RMSE", os.path.join(SITE, name), full, "null:"],
+                                    capture_output=True, text=True)
+            self.assertIn(result.returncode, (0, 1), result.stderr)
+            difference = float(result.stderr.split("(")[1].rstrip(")"))
+            self.assertLess(difference, 0.005, name)
+        # The bytes of a first visit on a phone until the worker has installed: a figure for
+        # bench/RESULTS.md, not a bound.
+        server, browser = SiteServer(SITE), Browser(self.language)
+        try:
+            browser.emulate(390, 844, True)
+            browser.open(server.url)
+            browser.driver.execute_script("await navigator.serviceWorker.ready")
+            sent = dict(server.bytes_sent)
+        finally:
+            browser.quit()
+            server.stop()
+        print(f"\nfirst visit with the worker's install: {sum(sent.values())} bytes "
+              f"(icons {sum(size for path, size in sent.items() if path.endswith('.png'))})", file=sys.stderr)
 
 
 class EnglishPhonePage(PhonePage):
