@@ -63,7 +63,10 @@ TaskDialog::TaskDialog(QWidget* parent, shell::LengthUnit unit) : QDialog(parent
         field->setObjectName(QStringLiteral("value%1").arg(row + 1));
         PaintAsField(field);
         field->setAccessibleName(FromUtf8(shell::GivenValueName(model_.Given(row))));
+        // On Linux a choice is named by the label it is the buddy of (its own name is its
+        // current item), so the label carries the choice's name for screen readers.
         label->setBuddy(choice);
+        label->setAccessibleName(choice->accessibleName());
         givens->addWidget(label, static_cast<int>(row), 0);
         givens->addWidget(choice, static_cast<int>(row), 1);
         givens->addWidget(field, static_cast<int>(row), 2);

@@ -104,6 +104,48 @@ class QtWalk(OrcaWalk):
         self.click(x + width // 2, y + height // 2)
         self.assertEqual(self.program.wait(timeout=STEP_SECONDS), 0, self.program_error_text())
 
+    def test_task_dialog(self):
+        """The dialog for other given quantities: its choices and fields by their names, the
+        message line said when it appears, the results table with its first value."""
+        self.start([PROGRAM])
+        self.hear(r"^Pyramidenberechnung Rahmen", "the window at start")
+        self.hear(r"^0\b", "the height field at start")
+        self.key("Tab", "Tab", "Tab", "Tab")
+        self.hear(r"Tabelle", "Tab into the table")
+        # The menu opens with no item current; Down makes the first that can be chosen current.
+        self.key("Menu")
+        self.key("Down")
+        self.hear(r"Aufgabe mit anderen Angaben", "the table's menu")
+        self.key("Return")
+        # Orca speaks "1." apart from the rest of the name.
+        words = self.hear(r"Angabe: Größe Kombinationsfeld", "the dialog's first choice")
+        self.assertRegex(self.joined(words), r"Pyramide aus zwei Angaben Dialog.*1\. \|  ?Angabe: Größe")
+        self.type("O")
+        self.hear(r"O – Oberfläche", "O typed into the choice")
+        self.key("Tab")
+        self.hear(r"Wert von O", "the first value field by its quantity")
+        self.type("96")
+        self.key("Tab")
+        words = self.hear(r"Angabe: Größe Kombinationsfeld", "the second choice")
+        self.assertIn("2.", self.joined(words))
+        self.type("V")
+        self.hear(r"V – Volumen", "V typed into the choice")
+        self.key("Tab")
+        self.hear(r"Wert von V", "the second value field")
+        self.type("500")
+        self.key("Return")
+        self.hear(r"Das Volumen V darf höchstens", "the message line, said when it appears")
+        self.key("ctrl+a")
+        self.type("48")
+        self.key("Return")
+        # Past the unit, the eleven check boxes and the three buttons (one greyed out no
+        # longer) into the results.
+        self.key(*(["Tab"] * 15))
+        words = self.hear(r"3,46", "the first result cell")
+        self.assertIn("Ergebnisse der Aufgabe", self.joined(words))
+        self.key("Escape")
+        self.hear(r"Tabelle|Pyramidenberechnung", "back in the main window")
+
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
