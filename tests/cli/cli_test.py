@@ -215,13 +215,14 @@ class Wine:
         self.program = program
         self.env = dict(os.environ, WINEPREFIX=os.path.realpath(prefix), WINEDLLOVERRIDES="mscoree,mshtml=",
                         WINEDEBUG="-all")
-        if not os.path.exists(os.path.join(prefix, ".made")):
-            subprocess.run(["wineboot", "-i"], env=self.env, capture_output=True, timeout=SECONDS * 2)
-            subprocess.run(["wineserver", "-w"], env=self.env, timeout=SECONDS * 2)
-            pathlib.Path(prefix, ".made").touch()
-        # One server for every run; its background processes start here, on handles of their own,
-        # so that they neither write into a case's trace nor hold the test's output open.
+        # Wine's background processes keep the handles they start with: none of ours.
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not os.path.exists(os.path.join(prefix, ".made")):
+            subprocess.run(["wineboot", "-i"], env=self.env, timeout=SECONDS * 3, check=True, **quiet)
+            subprocess.run(["wineserver", "-w"], env=self.env, timeout=SECONDS * 3, **quiet)
+            pathlib.Path(prefix, ".made").touch()
+        # One server for every run; its background processes start here, so that they neither
+        # write into a case's trace nor hold the test's output open.
         subprocess.run(["wineserver", "-p30"], env=self.env, timeout=SECONDS, **quiet)
         subprocess.run(["wine", "cmd", "/c", "rem"], env=self.env, timeout=SECONDS, **quiet)
         self.locale = None
