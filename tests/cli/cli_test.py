@@ -4,6 +4,7 @@
 # bytes, under German and English number settings and under equal separators, compared with
 # texts written out here and checked by hand.
 #   cli_test.py PROGRAM                 the Linux build
+#   cli_test.py EMULATOR... PROGRAM     an ARM build under qemu-user-static (cmake/qemu-run)
 #   cli_test.py --wine PREFIX PROGRAM   the .exe under Wine, in a prefix of its own, under
 #                                       Wine's exception trace; also once on a console
 import argparse
@@ -179,18 +180,20 @@ class Failure(Exception):
 
 
 class Native:
-    def __init__(self, program):
-        self.program = program
+    def __init__(self, command):
+        self.command = command
         self.folder = tempfile.mkdtemp(prefix="cli_test-")
         # The same as de_DE, but for a thousands separator equal to the decimal one.
         source = pathlib.Path(self.folder, "equal")
-        source.write_text('LC_CTYPE\ncopy "de_DE"\nEND LC_CTYPE\nLC_NUMERIC\ndecimal_point ","\n'
-                          'thousands_sep ","\ngrouping 3;3\nEND LC_NUMERIC\n', encoding="ascii")
-        # -c: the categories left out are warned about (exit code 1), and written all the same.
-        made = subprocess.run(["localedef", "-c", "-i", str(source), "-f", "UTF-8",
+        categories = ["LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME", "LC_MESSAGES",
+                      "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT"]
+        source.write_text("".join(f'{c}\ncopy "de_DE"\nEND {c}\n' for c in categories) +
+                          'LC_NUMERIC\ndecimal_point ","\nthousands_sep ","\ngrouping 3;3\nEND LC_NUMERIC\n',
+                          encoding="ascii")
+        made = subprocess.run(["localedef", "-i", str(source), "-f", "UTF-8",
                                os.path.join(self.folder, "xx_EQ.UTF-8")], capture_output=True, text=True,
                               timeout=SECONDS)
-        if not os.path.exists(os.path.join(self.folder, "xx_EQ.UTF-8", "LC_NUMERIC")):
+        if made.returncode != 0:
             raise Failure(f"localedef made no locale: {made.stderr}")
 
     def close(self):
@@ -203,7 +206,7 @@ class Native:
             env.update(LC_ALL="xx_EQ.UTF-8", LOCPATH=self.folder)
         else:
             env["LC_ALL"] = locale
-        result = subprocess.run([self.program, *arguments], env=env, capture_output=True, timeout=SECONDS)
+        result = subprocess.run([*self.command, *arguments], env=env, capture_output=True, timeout=SECONDS)
         return result.returncode, result.stdout, result.stderr
 
 
@@ -346,9 +349,9 @@ def check_help(runner):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine", metavar="PREFIX")
-    parser.add_argument("program")
+    parser.add_argument("command", nargs="+", help="the program, after the emulator that runs it if any")
     options = parser.parse_args()
-    runner = Wine(options.wine, options.program) if options.wine else Native(options.program)
+    runner = Wine(options.wine, options.command[-1]) if options.wine else Native(options.command)
     failures = []
     try:
         for case in CASES:
