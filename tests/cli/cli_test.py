@@ -202,6 +202,10 @@ class Native:
     def run(self, locale, arguments):
         env = dict(os.environ, LANG=DE)
         env.pop("LC_NUMERIC", None)
+        # Under the sanitizers: the list of leak suppressions used (glibc's own, for a locale read
+        # from LOCPATH) is no output of the program's.
+        if "LSAN_OPTIONS" in env:
+            env["LSAN_OPTIONS"] += ":print_suppressions=0"
         if locale == EQUAL:
             env.update(LC_ALL="xx_EQ.UTF-8", LOCPATH=self.folder)
         else:
