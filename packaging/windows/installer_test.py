@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer as a user meets it, under Wine in the X server of DISPLAY: installs it
 # into a Wine prefix made for this run, checks the program, the Start-menu shortcut and the
-# installed-programs entry, starts the installed program and closes it (exit code 0), installs
-# the next version over it, then uninstalls that and checks that nothing of it is left.
-# Usage: installer_test.py MSI PYRAMIDE_EXE VERSION PUBLISHER PREFIX WIXL STAGE
+# installed-programs entry, starts the installed program and closes it (exit code 0), runs the
+# installed command line once, installs the next version over it, then uninstalls that and
+# checks that nothing of it is left.
+# Usage: installer_test.py MSI PYRAMIDE_EXE COMMAND_LINE_EXE VERSION PUBLISHER PREFIX WIXL STAGE
 # (STAGE: the folder the installer was built in, with its source and files.)
 import filecmp
 import os
@@ -76,7 +77,7 @@ def next_installer(wixl, stage, version, folder):
     check(f'Version="{version}"' in text, f"no Version=\"{version}\" in the installer's source")
     source.write_text(text.replace(f'Version="{version}"', f'Version="{newer}"', 1), encoding="utf-8")
     subprocess.run([wixl, "--arch", "x64", "-o", "next.msi", "-D", "ProgramFile=pyramide.exe",
-                    "-D", "IconFile=pyramide.ico", "pyramide.wxs"], cwd=folder, check=True,
+                    "-D", "CommandLineFile=pyramide-aufgabe.exe", "-D", "IconFile=pyramide.ico", "pyramide.wxs"], cwd=folder, check=True,
                    capture_output=True, timeout=SECONDS)
     return folder / "next.msi", newer
 
@@ -141,7 +142,17 @@ def start_and_close(program, env, screenshot):
         window_manager.wait()
 
 
-def main(msi, program, version, publisher, prefix, wixl, stage):
+def run_command_line(program, env):
+    """The installed console program once, through a pipe: edge 6 and height 4 under German
+    settings give the base area 36 and the volume 48 (⅓ · 36 · 4)."""
+    result = subprocess.run(["wine", program, "--werte", "--gesucht", "G,V", "a=6", "h=4"], env=env,
+                            capture_output=True, timeout=SECONDS)
+    check(result.returncode == 0 and result.stdout == "G\t36,00\nV\t48,00\n".encode("utf-8"),
+          f"the installed pyramide-aufgabe.exe ended with {result.returncode} and wrote {result.stdout!r}, "
+          f"{result.stderr[-300:]!r}")
+
+
+def main(msi, program, command_line, version, publisher, prefix, wixl, stage):
     prefix = pathlib.Path(prefix).resolve()
     shutil.rmtree(prefix, ignore_errors=True)
     # No menu entries and icons of Wine's own in the user's home: the test leaves nothing behind.
@@ -150,12 +161,12 @@ def main(msi, program, version, publisher, prefix, wixl, stage):
                LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
     try:
         newer = next_installer(wixl, pathlib.Path(stage), version, prefix.parent / "next-installer")
-        install_run_and_remove(msi, newer, program, version, publisher, env, prefix)
+        install_run_and_remove(msi, newer, program, command_line, version, publisher, env, prefix)
     finally:
         subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
 
 
-def install_run_and_remove(msi, newer, program, version, publisher, env, prefix):
+def install_run_and_remove(msi, newer, program, command_line, version, publisher, env, prefix):
     run("wineboot", "-i", env=env)
     run("wineserver", "-w", env=env)
     drive = prefix / "drive_c"
@@ -165,6 +176,9 @@ def install_run_and_remove(msi, newer, program, version, publisher, env, prefix)
     installed = drive / "Program Files/Pyramide/pyramide.exe"
     check(installed.is_file(), f"no {installed} after the install")
     check(filecmp.cmp(installed, program, shallow=False), "the installed program differs from the built one")
+    installed_command_line = installed.with_name("pyramide-aufgabe.exe")
+    check(installed_command_line.is_file() and filecmp.cmp(installed_command_line, command_line, shallow=False),
+          f"{installed_command_line} is not the built pyramide-aufgabe.exe")
     shortcuts = start_menu_shortcuts(drive)
     check(len(shortcuts) == 1, f"expected one Start-menu shortcut Pyramide.lnk, found {shortcuts}")
     link = shortcuts[0].read_bytes()
@@ -181,6 +195,7 @@ def install_run_and_remove(msi, newer, program, version, publisher, env, prefix)
           f"install location {entry.get('InstallLocation')!r}")
 
     start_and_close(installed, env, str(prefix.parent / "installed-window.png"))
+    run_command_line(r"C:\Program Files\Pyramide\pyramide-aufgabe.exe", env)
 
     # The next version replaces this one: one entry, one shortcut, the program in its place.
     newer_msi, newer_version = newer
@@ -188,8 +203,8 @@ def install_run_and_remove(msi, newer, program, version, publisher, env, prefix)
     entry = installed_entry(env)
     check(entry is not None and entry.get("DisplayVersion") == newer_version,
           f"after the next version's install the entry is {entry}")
-    check(installed.is_file() and len(start_menu_shortcuts(drive)) == 1,
-          "the next version's install did not leave the program and one shortcut in place")
+    check(installed.is_file() and installed_command_line.is_file() and len(start_menu_shortcuts(drive)) == 1,
+          "the next version's install did not leave the programs and one shortcut in place")
 
     run("wine", "msiexec", "/x", newer_msi, "/qn", env=env)
     run("wineserver", "-w", env=env)
@@ -203,7 +218,8 @@ def install_run_and_remove(msi, newer, program, version, publisher, env, prefix)
                   and "appdata/local/temp" not in path.lower())
     check(not left, f"left after the uninstall: {left}")
     check(not shortcut_value(env), f"{SHORTCUT_KEY} is left after the uninstall")
-    print("installer_test: installed, started, closed with exit code 0, replaced by the next version, "
+    print("installer_test: installed, started, closed with exit code 0, the command line run, "
+          "replaced by the next version, "
           "and removed without a trace")
 
 
