@@ -407,13 +407,23 @@ public:
         return line;
     }
 
-    // The formula with symbols, and with the numbers put in.
+    // The formula with symbols, and with the numbers put in. A half stands in brackets in the
+    // formula, "(a/2)", and in the numbers only where one is needed: "(3 cm)²" but "3²".
     std::pair<std::string, std::string> Fill(std::string_view formula, const Numbers& x) const {
         std::string symbols;
         std::string numbers;
         std::size_t i = 0;
         while (i < formula.size()) {
             if (formula[i] != '{') {
+                const bool halfOpens = formula.substr(i).starts_with("({a/2})") || formula.substr(i).starts_with("({d/2})");
+                if (halfOpens) {
+                    const Placeholder& p = PlaceholderNamed(formula.substr(i + 2, 3));
+                    const std::string text = HalfText(x, p.quantity) + Suffix(p.quantity);
+                    symbols.append("(").append(SymbolOf(p.quantity)).append("/2)");
+                    numbers.append(NeedsBracket(text) ? Bracketed(text) : text);
+                    i += std::string_view("({a/2})").size();
+                    continue;
+                }
                 symbols += formula[i];
                 numbers += formula[i];
                 ++i;
@@ -422,20 +432,33 @@ public:
             const std::size_t end = formula.find('}', i);
             const Placeholder& p = PlaceholderNamed(formula.substr(i + 1, end - i - 1));
             i = end + 1;
-            symbols += p.half ? std::string(SymbolOf(p.quantity)) + "/2" : std::string(SymbolOf(p.quantity));
+            symbols.append(SymbolOf(p.quantity));
+            if (p.half)
+                symbols.append("/2");
             const std::string text = (p.half ? HalfText(x, p.quantity) : x[p.quantity].text) + Suffix(p.quantity);
             const bool power = formula.substr(i).starts_with("²") || formula.substr(i).starts_with("³") ||
                                formula.substr(i).starts_with("⁴");
-            const bool bracket = power && (text.find(' ') != std::string::npos || text.find('E') != std::string::npos);
-            numbers += bracket ? "(" + text + ")" : text;
+            numbers.append(power && NeedsBracket(text) ? Bracketed(text) : text);
         }
         return {symbols, numbers};
+    }
+
+    // A number with a unit or an exponent, or a written-out half: "6 cm²" would square only
+    // the unit, "1E+20²" only the exponent.
+    static bool NeedsBracket(const std::string& text) {
+        return text.find(' ') != std::string::npos || text.find('E') != std::string::npos;
+    }
+    // Built by appending: GCC 12's -Wrestrict misfires on "(" + std::string (bug 105329).
+    static std::string Bracketed(std::string text) {
+        text.insert(text.begin(), '(');
+        text.push_back(')');
+        return text;
     }
 
     std::string HalfText(const Numbers& x, Q q) const {
         const Number& whole = x[q];
         if (!whole.exact)
-            return "(" + whole.text + " : 2)";
+            return Bracketed(whole.text + " : 2");
         return calculation::MeasureTextFromPlain(PlainTextOf(Half(*whole.exact)), settings_);
     }
 

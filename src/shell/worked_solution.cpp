@@ -80,11 +80,14 @@ struct Units {
     // second one.
     std::string Squared(const Number& number) const {
         const bool bracket = unit != LengthUnit::None || number.text.find('E') != std::string::npos;
-        if (bracket && number.text.front() != '(')
-            return "(" + Length(number) + ")²";
-        if (bracket)
-            return "(" + number.text.substr(1, number.text.size() - 2) + UnitSuffix(unit, QuantityKind::Length) + ")²";
-        return number.text + "²";
+        if (!bracket)
+            return number.text + "²";
+        // Built by appending: GCC 12's -Wrestrict misfires on "(" + std::string (bug 105329).
+        std::string squared = number.text.front() == '(' ? number.text.substr(1, number.text.size() - 2) : number.text;
+        squared.insert(squared.begin(), '(');
+        squared.append(UnitSuffix(unit, QuantityKind::Length));
+        squared.append(")²");
+        return squared;
     }
 };
 
