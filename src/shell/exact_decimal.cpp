@@ -43,28 +43,42 @@ BigNatural Squared(BigNatural n) {
     return n * n;
 }
 
+// The digits of a number text from its start, with at most one decimal separator and, where
+// `grouping` is given, group separators between integer digits; `i` ends after them.
+struct Mantissa {
+    std::string digits;
+    int exponent = 0;
+};
+Mantissa ReadMantissa(std::string_view text, std::size_t& i, std::string_view decimal, bool decimalFirst,
+                      std::string_view grouping) {
+    Mantissa m;
+    bool fraction = false;
+    while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            m.digits += text[i++];
+            m.exponent -= fraction ? 1 : 0;
+        } else if (!fraction && (decimalFirst || !m.digits.empty()) && text.substr(i).starts_with(decimal)) {
+            fraction = true;
+            i += decimal.size();
+        } else if (!grouping.empty() && !fraction && !m.digits.empty() && text.substr(i).starts_with(grouping)) {
+            i += grouping.size();
+        } else {
+            break;
+        }
+    }
+    return m;
+}
+
 } // namespace
 
 std::optional<ExactDecimal> ReadExactDecimal(std::string_view text, const calculation::TFormatSettings& settings) {
     const bool grouped = !(settings.ThousandSeparator.size() == 1 && settings.ThousandSeparator[0] == '\0') &&
                          !settings.ThousandSeparator.empty();
-    std::string digits;
-    int exponent = 0;
-    bool fraction = false;
     std::size_t i = 0;
-    while (i < text.size()) {
-        if (IsDigit(text[i])) {
-            digits += text[i++];
-            exponent -= fraction ? 1 : 0;
-        } else if (!fraction && !digits.empty() && text.substr(i).starts_with(settings.DecimalSeparator)) {
-            fraction = true;
-            i += settings.DecimalSeparator.size();
-        } else if (grouped && !fraction && !digits.empty() && text.substr(i).starts_with(settings.ThousandSeparator)) {
-            i += settings.ThousandSeparator.size();
-        } else {
-            break;
-        }
-    }
+    const Mantissa m =
+        ReadMantissa(text, i, settings.DecimalSeparator, false, grouped ? settings.ThousandSeparator : std::string_view());
+    const std::string& digits = m.digits;
+    int exponent = m.exponent;
     if (digits.empty())
         return std::nullopt;
     if (i < text.size()) {
@@ -105,21 +119,10 @@ std::optional<ExactDecimal> ReadTypedDecimal(std::string_view text, const calcul
         text.remove_suffix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-'))
         text.remove_prefix(1);
-    std::string digits;
-    int exponent = 0;
-    bool fraction = false;
     std::size_t i = 0;
-    while (i < text.size()) {
-        if (IsDigit(text[i])) {
-            digits += text[i++];
-            exponent -= fraction ? 1 : 0;
-        } else if (!fraction && text.substr(i).starts_with(settings.DecimalSeparator)) {
-            fraction = true;
-            i += settings.DecimalSeparator.size();
-        } else {
-            break;
-        }
-    }
+    const Mantissa m = ReadMantissa(text, i, settings.DecimalSeparator, true, {});
+    const std::string& digits = m.digits;
+    int exponent = m.exponent;
     if (digits.empty())
         return std::nullopt;
     if (i < text.size()) {
