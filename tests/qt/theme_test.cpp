@@ -6,9 +6,14 @@
 #include "qt/error_box.h"
 #include "qt/field_edit.h"
 #include "qt/result_grid.h"
+#include "qt/task_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QStyle>
 
 #include <algorithm>
@@ -213,6 +218,61 @@ private slots:
             QVERIFY2(ink.textPixels >= 3, qPrintable(text + " shows no text"));
             QVERIFY2(ink.contrast >= 4.5, qPrintable(QStringLiteral("%1 under %2: %3:1").arg(text, name).arg(ink.contrast)));
         }
+    }
+
+    // The task dialog: its labels, fields, check boxes, buttons, message line and results.
+    void taskDialogReads_data() { everyTextReads_data(); }
+    void taskDialogReads() {
+        QFETCH(QString, name);
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        window_ = ShownWindow();
+        qt::TaskDialog* dialog = window_->OpenTaskDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto measure = [&](const QString& what) {
+            const QImage picture = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (const QByteArray folder = qgetenv("PYRAMIDE_SCREENSHOTS"); !folder.isEmpty())
+                picture.save(QStringLiteral("%1/qt-theme-dialog-%2-%3.png").arg(QString::fromLocal8Bit(folder), what, name));
+            QList<std::pair<QString, QRect>> texts;
+            const auto add = [&](const QString& text, QWidget* widget, QRect box) {
+                if (widget->isVisible())
+                    texts.append({text, QRect(widget->mapTo(dialog, box.topLeft()), box.size())});
+            };
+            for (auto* label : dialog->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    add(label->text(), label, label->rect());
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->isEnabled())
+                    add(button->text(), button, button->rect().adjusted(6, 6, -6, -6));
+            for (auto* box : dialog->findChildren<QCheckBox*>())
+                add(box->text(), box, box->rect().adjusted(box->height() + 4, 0, 0, 0));
+            for (auto* field : dialog->findChildren<QLineEdit*>())
+                add(field->objectName(), field, field->rect().adjusted(3, 3, -3, -3));
+            auto* results = dialog->findChild<QTableWidget*>("results");
+            for (int row = 0; row < results->rowCount(); ++row)
+                for (int column = 0; column < results->columnCount(); ++column)
+                    add(results->item(row, column)->text(), results->viewport(),
+                        results->visualItemRect(results->item(row, column)).adjusted(2, 2, -2, -2));
+            QVERIFY(texts.size() >= 12);
+            for (const auto& [text, where] : texts) {
+                const Ink ink = Measure(picture, where);
+                QVERIFY2(ink.textPixels >= 3, qPrintable(text + " shows no text under " + name));
+                QVERIFY2(ink.contrast >= 4.5,
+                         qPrintable(QStringLiteral("%1 under %2: %3 on %4, %5:1")
+                                        .arg(text, name, QColor(ink.ink).name(), QColor(ink.background).name())
+                                        .arg(ink.contrast)));
+            }
+        };
+        dialog->findChild<QLineEdit*>("value1")->setText("6");
+        dialog->findChild<QLineEdit*>("value2")->setText("abc");
+        dialog->findChild<QPushButton*>("compute")->click();
+        QVERIFY(dialog->findChild<QLabel*>("message")->isVisible());
+        measure("message");
+        dialog->findChild<QLineEdit*>("value2")->setText("4");
+        dialog->findChild<QPushButton*>("compute")->click();
+        QVERIFY(dialog->findChild<QTableWidget*>("results")->rowCount() > 0);
+        dialog->findChild<QTableWidget*>("results")->clearFocus();
+        measure("results");
     }
 
     void lightThemeKeepsTheBlueHeadline() {
