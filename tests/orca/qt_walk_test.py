@@ -138,9 +138,15 @@ class QtWalk(OrcaWalk):
         self.key("ctrl+a")
         self.type("48")
         self.key("Return")
-        # Past the unit, the eleven check boxes and the three buttons (one greyed out no
-        # longer) into the results.
-        self.key(*(["Tab"] * 15))
+        # Into the results by a click on the first value, once it is there: Tab's way there
+        # passes sixteen controls, whose words Orca may still be saying when the next key comes.
+        def first_value():
+            cells = [line.split("\t") for line in self.probe("pyramide").splitlines()
+                     if line.startswith("table cell\t3,46\t")]
+            return cells[0] if cells else None
+        cell = wait_for(first_value, STEP_SECONDS, "the results over AT-SPI")
+        x, y, width, height = (int(part) for part in cell[3].split(","))
+        self.click(x + width // 2, y + height // 2)
         words = self.hear(r"3,46", "the first result cell")
         self.assertIn("Ergebnisse der Aufgabe", self.joined(words))
         self.key("Escape")
