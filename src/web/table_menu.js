@@ -2,7 +2,7 @@
 // The result table's context menu on the page: opened by the `contextmenu` event (a right
 // click, a long press), by the Menu key or Shift+F10 in the table, or by openTableMenu(x, y).
 // Its items, their state and what they copy are the calculator's; this draws them and turns
-// the user's choice into a call. Appended to the module after page.js, sharing its scope.
+// the user's choice into a call. Appended to the module after page_start.js, sharing its scope.
 'use strict';
 
 var PyramideTableMenu = (() => {
