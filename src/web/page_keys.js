@@ -6,7 +6,11 @@
 
 var PyramideKeys = (() => {
   const byId = (id) => document.getElementById(id);
-  const {FIELDS, TAB_ORDER, ask, callIfFree, canCall} = PyramideBoundary;
+  const FIELDS = PyramideBoundary.FIELDS;
+  const TAB_ORDER = PyramideBoundary.TAB_ORDER;
+  const ask = PyramideBoundary.ask;
+  const callIfFree = PyramideBoundary.callIfFree;
+  const canCall = PyramideBoundary.canCall;
   // Keys and causes of focus, numbered as the calculator numbers them, and the modifier bits.
   const KEY = {Other: 0, Tab: 1, Enter: 2, Up: 3, Down: 4, Left: 5, Right: 6, PageUp: 7, PageDown: 8,
                Home: 9, End: 10, A: 11, C: 12, Insert: 13, Menu: 14, F10: 15};

@@ -6,8 +6,9 @@
 
 var PyramidePointer = (() => {
   const byId = (id) => document.getElementById(id);
-  const {callIfFree, canCall} = PyramideBoundary;
-  const {PRIMARY_BUTTON} = PyramideKeys;
+  const callIfFree = PyramideBoundary.callIfFree;
+  const canCall = PyramideBoundary.canCall;
+  const PRIMARY_BUTTON = PyramideKeys.PRIMARY_BUTTON;
   const WHEEL_NOTCH = 120;
   const PIXELS_PER_NOTCH = 100;
   const LINES_PER_NOTCH = 3;

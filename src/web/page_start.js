@@ -8,8 +8,14 @@
 
 var PyramidePage = (() => {
   const byId = (id) => document.getElementById(id);
-  const {FIELDS, TAB_ORDER, OutOfMemory, call, callWithTexts, canCall, callIfFree, pendingReport} =
-      PyramideBoundary;
+  const FIELDS = PyramideBoundary.FIELDS;
+  const TAB_ORDER = PyramideBoundary.TAB_ORDER;
+  const OutOfMemory = PyramideBoundary.OutOfMemory;
+  const call = PyramideBoundary.call;
+  const callWithTexts = PyramideBoundary.callWithTexts;
+  const canCall = PyramideBoundary.canCall;
+  const callIfFree = PyramideBoundary.callIfFree;
+  const pendingReport = PyramideBoundary.pendingReport;
   // Work left for when the browser is idle waits no longer than this for it; a browser that
   // cannot tell is given this short wait instead.
   const IDLE_TIMEOUT_MS = 2000;
@@ -168,14 +174,13 @@ var PyramidePage = (() => {
   else
     Module.onRuntimeInitialized = begin;
 
-  const {textAt} = PyramideBoundary;
-  const {drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState, announce, writeClipboard} =
-      PyramideDrawing;
-  const {showErrorDialog, showEnded} = PyramideErrorDialog;
-  const {keyOf, modifiersOf, saveFocus, restoreFocus} = PyramideKeys;
-  const {releasePointerCapture, showConfirmation} = PyramidePointer;
-  return {textAt, drawCell, drawToolTip, drawColumnWidth, drawRowHeight, drawGridState,
-          showErrorDialog, showEnded, announce, saveFocus, restoreFocus, releasePointerCapture, writeClipboard,
-          canCall, keyOf, modifiersOf, showConfirmation, warmUp,
-          workedSolution: () => workedSolutionWritten};
+  // What the calculator calls, and the little the table menu and the tests ask for.
+  return {textAt: PyramideBoundary.textAt, drawCell: PyramideDrawing.drawCell, drawToolTip: PyramideDrawing.drawToolTip,
+          drawColumnWidth: PyramideDrawing.drawColumnWidth, drawRowHeight: PyramideDrawing.drawRowHeight,
+          drawGridState: PyramideDrawing.drawGridState, showErrorDialog: PyramideErrorDialog.showErrorDialog,
+          showEnded: PyramideErrorDialog.showEnded, announce: PyramideDrawing.announce,
+          saveFocus: PyramideKeys.saveFocus, restoreFocus: PyramideKeys.restoreFocus,
+          releasePointerCapture: PyramidePointer.releasePointerCapture, writeClipboard: PyramideDrawing.writeClipboard,
+          canCall, keyOf: PyramideKeys.keyOf, modifiersOf: PyramideKeys.modifiersOf,
+          showConfirmation: PyramidePointer.showConfirmation, warmUp, workedSolution: () => workedSolutionWritten};
 })();
