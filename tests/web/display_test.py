@@ -100,10 +100,10 @@ class DisplayPage(unittest.TestCase):
         self.wait_for("const m = document.getElementById('table_menu'); return m !== null && !m.hidden")
 
     def landmarks(self):
-        """The landmarks in the browser's accessibility tree, as (role, name)."""
+        """The landmarks in the browser's accessibility tree, as sorted (role, name) pairs."""
         nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        return [(node["role"]["value"], node.get("name", {}).get("value", "")) for node in nodes
-                if not node.get("ignored") and node.get("role", {}).get("value") in LANDMARK_ROLES]
+        return sorted((node["role"]["value"], node.get("name", {}).get("value", "")) for node in nodes
+                      if not node.get("ignored") and node.get("role", {}).get("value") in LANDMARK_ROLES)
 
     def picture(self):
         # Two frames, so the screenshot shows the last change.
