@@ -553,6 +553,9 @@ class TableMenuPage(PageTest):
         status = self.browser.element("table_menu_status")
         self.assertEqual(status.get_attribute("role"), "alert")
         self.assertEqual(status.text, "Der Browser hat das Kopieren nicht erlaubt.")
+        # The menu is closed, and its message keeps the landmark it is read in.
+        region = self.ax_node("#popups")
+        self.assertEqual((region["role"]["value"], region["name"]["value"]), ("region", "Menü der Ergebnisse"))
 
     def ax_node(self, selector):
         """The browser's accessibility node of the element `selector` names."""
