@@ -2,14 +2,16 @@
 // The result table's context menu on the page: opened by the `contextmenu` event (a right
 // click, a long press), by the Menu key or Shift+F10 in the table, or by openTableMenu(x, y).
 // Its items, their state and what they copy are the calculator's; this draws them and turns
-// the user's choice into a call. Appended to the module after page.js, sharing its scope.
+// the user's choice into a call. Appended to the module after page_start.js, sharing its scope.
 'use strict';
 
 var PyramideTableMenu = (() => {
   const byId = (id) => document.getElementById(id);
   const REFUSED = 'Der Browser hat das Kopieren nicht erlaubt.';
   const MESSAGE_SECONDS = 5;
+  const REGION_NAME = 'Menü der Ergebnisse';
 
+  let region = null;
   let menu = null;
   let status = null;
   let items = [];        // {element, enabled, accessKey} by the calculator's index
@@ -40,7 +42,20 @@ var PyramideTableMenu = (() => {
     status.hidden = true;
     // Outside the window, whose keys (C closes) must not see the menu's; in a landmark of
     // their own.
-    (byId('popups') || document.body).append(menu, status);
+    region = byId('popups');
+    region.append(menu, status);
+  }
+
+  // The landmark only while it shows the menu or its message: an empty one would still be
+  // listed among the page's landmarks.
+  function markRegion() {
+    if (isOpen() || !status.hidden) {
+      region.setAttribute('role', 'region');
+      region.setAttribute('aria-label', REGION_NAME);
+    } else {
+      region.removeAttribute('role');
+      region.removeAttribute('aria-label');
+    }
   }
 
   // "&Kopieren": the letter after "&" is the access key, drawn underlined.
@@ -90,6 +105,7 @@ var PyramideTableMenu = (() => {
     if (!PyramidePage.canCall())
       return;
     menu.hidden = false;
+    markRegion();
     const box = menu.getBoundingClientRect();
     menu.style.left = `${Math.max(0, Math.min(x, innerWidth - box.width))}px`;
     menu.style.top = `${Math.max(0, Math.min(y, innerHeight - box.height))}px`;
@@ -116,6 +132,7 @@ var PyramideTableMenu = (() => {
     if (!isOpen())
       return;
     menu.hidden = true;
+    markRegion();
     if (focusTable)
       byId('t_ausgabe').focus();
   }
@@ -129,11 +146,17 @@ var PyramideTableMenu = (() => {
     ccall('pyramide_table_menu_choose', null, ['number'], [index]);
   }
 
+  function hideStatus() {
+    status.hidden = true;
+    markRegion();
+  }
+
   function say(text) {
     status.textContent = text;
     status.hidden = false;
+    markRegion();
     clearTimeout(statusTimer);
-    statusTimer = setTimeout(() => { status.hidden = true; }, MESSAGE_SECONDS * 1000);
+    statusTimer = setTimeout(hideStatus, MESSAGE_SECONDS * 1000);
   }
 
   function copy(text) {
@@ -144,7 +167,7 @@ var PyramideTableMenu = (() => {
     }
     const confirm = byTouch;
     navigator.clipboard.writeText(text).then(() => {
-      status.hidden = true;
+      hideStatus();
       if (confirm)
         PyramidePage.showConfirmation('Kopiert');
     }, refused);

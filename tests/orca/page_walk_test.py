@@ -48,10 +48,12 @@ class PageWalk(OrcaWalk):
         self.hear(r"^Close Druckknopf", "Tab to the close button")
         self.hear(r"Schließen", "the close button's German description")
 
-        # Into the grid: the current cell with its row header.
+        # Into the grid: its name as the desktop programs give it, the current cell with its row
+        # header.
         self.key("Tab")
         words = self.hear(r"^" + NUMBER, "Tab into the grid")
-        self.assertRegex(self.joined(words), r"Tabelle mit 6 Zeilen 2 Spalten.*Grundfläche\. \| " + NUMBER)
+        self.assertRegex(self.joined(words),
+                         r"Ergebnistabelle\. \| Tabelle mit 6 Zeilen 2 Spalten.*Grundfläche\. \| " + NUMBER)
 
         self.key("Down")
         self.hear(r"^15[.,]00", "Down")

@@ -15,6 +15,7 @@ from browser import Browser, SiteServer
 from pixels import Picture, contrast, ink
 
 SITE = None
+LANDMARK_ROLES = {"banner", "complementary", "contentinfo", "form", "main", "navigation", "region", "search"}
 
 # WCAG 1.4.12's test values, as a user's style sheet.
 TEXT_SPACING = """
@@ -97,6 +98,12 @@ class DisplayPage(unittest.TestCase):
         self.js("document.getElementById('t_ausgabe').focus()")  # a click would move the current cell
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
         self.wait_for("const m = document.getElementById('table_menu'); return m !== null && !m.hidden")
+
+    def landmarks(self):
+        """The landmarks in the browser's accessibility tree, as sorted (role, name) pairs."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        return sorted((node["role"]["value"], node.get("name", {}).get("value", "")) for node in nodes
+                      if not node.get("ignored") and node.get("role", {}).get("value") in LANDMARK_ROLES)
 
     def picture(self):
         # Two frames, so the screenshot shows the last change.
@@ -224,7 +231,8 @@ class DisplayPage(unittest.TestCase):
         self.assertGreaterEqual((boxes[1][1] + boxes[1][3]) / 2 - (boxes[0][1] + boxes[0][3]) / 2, 24)
 
     # Every visible text inside a landmark; one main and one top heading, on the running page
-    # with its menu open and on the end page.
+    # with its menu open and on the end page. The menu's region is a landmark only while the
+    # menu is open.
     def test_landmarks(self):
         check = """
             const landmark = 'main, header, footer, nav, aside, form[aria-label], section[aria-label], ' +
@@ -241,9 +249,14 @@ class DisplayPage(unittest.TestCase):
             return [outside, shown('main').length, shown('h1').length,
                     document.querySelector('meta[name="description"]').content.length > 20];"""
         self.calculate("6", "4")
+        closed = [("main", "")]
+        self.assertEqual(self.landmarks(), closed)
         self.open_menu_by_keyboard()
         self.assertEqual(self.js(check), [[], 1, 1, True])
+        self.assertEqual(self.landmarks(), closed + [("region", "Menü der Ergebnisse")])
         self.press(Keys.ESCAPE)
+        self.wait_for("return document.getElementById('table_menu').hidden")
+        self.assertEqual(self.landmarks(), closed)
         self.browser.element("BitBtn1").click()
         self.wait_for("return !document.getElementById('ended').hidden")
         self.assertEqual(self.js(check), [[], 1, 1, True])

@@ -5,6 +5,7 @@
 # Usage: page_test.py SITE_FOLDER [unittest options]
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -21,6 +22,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 from browser import Browser, SiteServer
 
 SITE = None
+ACCESSIBLE_TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "shell",
+                                "accessible_texts.h")
 TEXT_LINES = ["Press OK to ignore and risk data corruption.", "Press Cancel to kill the program."]
 
 
@@ -550,6 +553,9 @@ class TableMenuPage(PageTest):
         status = self.browser.element("table_menu_status")
         self.assertEqual(status.get_attribute("role"), "alert")
         self.assertEqual(status.text, "Der Browser hat das Kopieren nicht erlaubt.")
+        # The menu is closed, and its message keeps the landmark it is read in.
+        region = self.ax_node("#popups")
+        self.assertEqual((region["role"]["value"], region["name"]["value"]), ("region", "Menü der Ergebnisse"))
 
     def ax_node(self, selector):
         """The browser's accessibility node of the element `selector` names."""
@@ -580,6 +586,18 @@ class TableMenuPage(PageTest):
         self.wait_dialog_open()
         self.assertEqual(self.driver.execute_script(
             "return document.getElementById('error_text').closest('[lang]').lang"), "en")
+
+    # The names a screen reader gives the controls are the desktop programs' own, read from
+    # the shared header: every text there names one control of the page.
+    def test_controls_are_named_as_in_the_desktop_programs(self):
+        with open(ACCESSIBLE_TEXTS, encoding="utf-8") as header:
+            names = dict(re.findall(r'AccessibleText (k\w+)\{\s*"([^"]*)"', header.read()))
+        places = {"kHeightFieldText": "#e_hoehe", "kEdgeFieldText": "#e_kante", "kComputeButtonText": "#b_berechnen",
+                  "kCloseButtonText": "#BitBtn1", "kResultTableText": "#t_ausgabe", "kDrawingText": "#Image1"}
+        self.assertEqual(set(names), set(places))
+        for constant, selector in places.items():
+            with self.subTest(selector):
+                self.assertEqual(self.ax_node(selector)["name"]["value"], names[constant])
 
     def test_solution_cells_describe_their_steps(self):
         self.calculate("6", "4")
