@@ -500,8 +500,8 @@ SolveResult SolvePyramid(GivenValue first, GivenValue second) {
     }
     for (const auto& [a, h] : shapes.ah) {
         PyramidValuesByQuantity values = ValuesOf(a, h);
-        values[IndexOf(first.quantity)] = first.value;
-        values[IndexOf(second.quantity)] = second.value;
+        values[static_cast<std::size_t>(IndexOf(first.quantity))] = first.value;
+        values[static_cast<std::size_t>(IndexOf(second.quantity))] = second.value;
         for (int i = 0; i < kQuantityCount; ++i) {
             if (!std::isfinite(values[static_cast<std::size_t>(i)]) || !(values[static_cast<std::size_t>(i)] > 0)) {
                 result.outcome = SolveOutcome::OutOfRange;
