@@ -13,7 +13,7 @@ APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
 SCREEN_READER_DEBS := orca speech-dispatcher speech-dispatcher-espeak-ng openbox dbus-daemon dbus-bin \
                       at-spi2-core python3-pyatspi
 # The suite on Linux, the plain build's included.
-TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
+TEST_DEBS     := googletest libgtest-dev libgmp-dev libmpfr-dev locales desktop-file-utils appstream \
                  xvfb xdotool x11-utils xclip imagemagick python3 \
                  $(SCREEN_READER_DEBS)
 # The sanitizer build and the fuzz targets.
@@ -43,7 +43,7 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
 # Seconds each fuzz target runs in `make fuzz` (and so in `make test`).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz worked_solution_fuzz
+FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz worked_solution_fuzz pyramid_task_fuzz
 
 # The plain build: no preset, GCC, Release, with the flags Debian's packaging adds, as a
 # packager would build it; it is also what `make package` packs.

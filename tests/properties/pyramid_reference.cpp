@@ -22,6 +22,10 @@ using calculation::QuantityKind;
 using Q = Quantity;
 constexpr int kCount = calculation::kQuantityCount;
 
+constexpr std::size_t Index(Q q) {
+    return static_cast<std::size_t>(IndexOf(q));
+}
+
 constexpr mpfr_prec_t kBits = 256;
 
 // An MPFR number of 256 bits with the few operations the geometry needs.
@@ -102,19 +106,19 @@ template <typename T> std::array<T, kCount> Geometry(const T& a, const T& h) {
     std::array<T, kCount> v;
     const T halfA = a / T(2);
     const T ha = Sqrt(h * h + halfA * halfA);
-    v[IndexOf(Q::a)] = a;
-    v[IndexOf(Q::h)] = h;
-    v[IndexOf(Q::ha)] = ha;
-    v[IndexOf(Q::s)] = Sqrt(h * h + a * a / T(2));
-    v[IndexOf(Q::d)] = Sqrt(a * a * T(2));
-    v[IndexOf(Q::G)] = a * a;
-    v[IndexOf(Q::S)] = a * ha / T(2);
-    v[IndexOf(Q::M)] = T(2) * a * ha;
-    v[IndexOf(Q::O)] = a * a + T(2) * a * ha;
-    v[IndexOf(Q::V)] = a * a * h / T(3);
-    v[IndexOf(Q::alpha)] = Atan(h / halfA) * DegreesPerRadian<T>();
-    v[IndexOf(Q::beta)] = Atan(h * T(2) / Sqrt(a * a * T(2))) * DegreesPerRadian<T>();
-    v[IndexOf(Q::gamma)] = T(2) * Atan(halfA / ha) * DegreesPerRadian<T>();
+    v[Index(Q::a)] = a;
+    v[Index(Q::h)] = h;
+    v[Index(Q::ha)] = ha;
+    v[Index(Q::s)] = Sqrt(h * h + a * a / T(2));
+    v[Index(Q::d)] = Sqrt(a * a * T(2));
+    v[Index(Q::G)] = a * a;
+    v[Index(Q::S)] = a * ha / T(2);
+    v[Index(Q::M)] = T(2) * a * ha;
+    v[Index(Q::O)] = a * a + T(2) * a * ha;
+    v[Index(Q::V)] = a * a * h / T(3);
+    v[Index(Q::alpha)] = Atan(h / halfA) * DegreesPerRadian<T>();
+    v[Index(Q::beta)] = Atan(h * T(2) / Sqrt(a * a * T(2))) * DegreesPerRadian<T>();
+    v[Index(Q::gamma)] = T(2) * Atan(halfA / ha) * DegreesPerRadian<T>();
     return v;
 }
 
@@ -422,15 +426,15 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
         if (first == Q::a)
             a = P;
         else if (DegreeOf(first) == 1)
-            a = P / unit[IndexOf(first)];
+            a = P / unit[Index(first)];
         else if (DegreeOf(first) == 2)
-            a = Sqrt(P / unit[IndexOf(first)]);
+            a = Sqrt(P / unit[Index(first)]);
         else
-            a = Cbrt(P / unit[IndexOf(first)]);
+            a = Cbrt(P / unit[Index(first)]);
         Real h = first == Q::h ? P : (second == Q::h ? V : a * shape);
         std::array<Real, kCount> values = Geometry(a, h);
-        values[IndexOf(first)] = P;
-        values[IndexOf(second)] = V;
+        values[Index(first)] = P;
+        values[Index(second)] = V;
         ReferencePyramid pyramid;
         pyramid.tolerance = ToleranceAt(g, u);
         pyramid.a = ToDouble(a);

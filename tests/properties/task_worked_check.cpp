@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -97,14 +98,26 @@ std::size_t ReadNumber(std::string_view text, const calculation::TFormatSettings
         }
         std::size_t taken = 0;
         bool isDecimal = false;
-        if (StartsWith(rest, decimal) && rest.size() > decimal.size() && IsDigit(rest[decimal.size()])) {
+        if (!digits.empty() && StartsWith(rest, decimal) && rest.size() > decimal.size() &&
+            IsDigit(rest[decimal.size()])) {
             taken = decimal.size();
             isDecimal = true;
-        } else if (grouped && StartsWith(rest, thousands) && rest.size() > thousands.size() &&
+        } else if (grouped && !digits.empty() && StartsWith(rest, thousands) && rest.size() > thousands.size() &&
                    IsDigit(rest[thousands.size()])) {
             taken = thousands.size();
         }
-        if (taken == 0 || digits.empty())
+        // A typed value may begin or end with its decimal separator (",5", "5,").
+        if (taken == 0 && StartsWith(rest, decimal) && !digits.empty() &&
+            std::find(separatorIsDecimal.begin(), separatorIsDecimal.end(), true) == separatorIsDecimal.end()) {
+            i += decimal.size();
+            break;
+        }
+        if (taken == 0 && digits.empty() && StartsWith(rest, decimal) && rest.size() > decimal.size() &&
+            IsDigit(rest[decimal.size()])) {
+            taken = decimal.size();
+            isDecimal = true;
+        }
+        if (taken == 0)
             break;
         separatorsAt.push_back(digits.size());
         separatorIsDecimal.push_back(isDecimal);
@@ -510,6 +523,8 @@ public:
     Checker(const shell::Task& task, const shell::TaskAnswer& answer, const calculation::TFormatSettings& settings)
         : task_(task), answer_(answer), settings_(settings) {}
 
+    std::size_t ExactSteps() const { return exactSteps_; }
+
     void Run() {
         const std::vector<std::string>& lines = answer_.workedLines;
         if (lines.size() < 2)
@@ -654,6 +669,7 @@ private:
             const Written result = Result(resultText, *target, k, known);
             if (exact && !RoundsTo(*numbers, result))
                 throw Failure("the numbers do not round to the result");
+            exactSteps_ += exact ? 1 : 0;
         } catch (const Failure& failure) {
             if (exact || std::string_view(failure.what()).find("numbers do not round") == std::string_view::npos)
                 throw Failure(std::string(failure.what()) + " in: " + line);
@@ -663,6 +679,7 @@ private:
     const shell::Task& task_;
     const shell::TaskAnswer& answer_;
     const calculation::TFormatSettings& settings_;
+    std::size_t exactSteps_ = 0;
     KnownNumbers given_;
     std::vector<Q> sought_;
 };
@@ -670,11 +687,14 @@ private:
 } // namespace
 
 std::string CheckTaskWorkedSolution(const shell::Task& task, const shell::TaskAnswer& answer,
-                                    const calculation::TFormatSettings& settings) {
+                                    const calculation::TFormatSettings& settings, std::size_t* exactSteps) {
     if (answer.outcome != shell::TaskOutcome::Solved)
         return answer.workedLines.empty() ? "" : "a worked solution without a pyramid";
     try {
-        Checker(task, answer, settings).Run();
+        Checker checker(task, answer, settings);
+        checker.Run();
+        if (exactSteps)
+            *exactSteps += checker.ExactSteps();
     } catch (const Failure& failure) {
         return failure.what();
     }

@@ -6,6 +6,7 @@
 
 #include "shell/pyramid_task.h"
 
+#include <cstddef>
 #include <string>
 
 namespace properties {
@@ -15,8 +16,8 @@ namespace properties {
 // the result; a "=" step whose formula cannot be read or computed; a number put in that is not
 // the one shown where its quantity was given or computed; a result other than the answer's
 // text; the given line, the sought line or a pyramid's steps out of order. Empty when it
-// passes.
+// passes. Adds the number of steps that say "=" to `exactSteps`, where one is given.
 std::string CheckTaskWorkedSolution(const shell::Task& task, const shell::TaskAnswer& answer,
-                                    const calculation::TFormatSettings& settings);
+                                    const calculation::TFormatSettings& settings, std::size_t* exactSteps = nullptr);
 
 } // namespace properties

@@ -34,6 +34,7 @@ constexpr std::uint64_t kReportedFailures = 20;
 std::atomic<std::uint64_t> next{0};
 std::atomic<std::uint64_t> checked{0};
 std::atomic<std::uint64_t> failures{0};
+std::atomic<std::uint64_t> exactSteps{0};
 std::atomic<std::uint64_t> outcomes[4];
 std::mutex output;
 
@@ -101,8 +102,10 @@ void Check(const shell::Task& task, const TFormatSettings& settings) {
         properties::ReferencePyramids(task.first.quantity, first, task.second.quantity, second, settings);
     ++outcomes[static_cast<int>(reference.outcome)];
     std::string problem = properties::CompareWithReference(reference, answer);
+    std::size_t steps = 0;
     if (problem.empty())
-        problem = properties::CheckTaskWorkedSolution(task, answer, settings);
+        problem = properties::CheckTaskWorkedSolution(task, answer, settings, &steps);
+    exactSteps += steps;
     ++checked;
     if (!problem.empty())
         Report(task, settings, problem, answer);
@@ -158,10 +161,11 @@ int main(int argc, char** argv) {
         worker.join();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("Task sweep, seed %llu, %u threads: %llu tasks in %.1f s (%llu with pyramids, %llu without, "
-                "%llu dependent, %llu out of range), %llu failures\n",
+                "%llu dependent, %llu out of range), %llu steps with \"=\" checked exactly, %llu failures\n",
                 static_cast<unsigned long long>(seed), threads, static_cast<unsigned long long>(checked.load()),
                 elapsed.count(), static_cast<unsigned long long>(outcomes[0].load()),
                 static_cast<unsigned long long>(outcomes[1].load()), static_cast<unsigned long long>(outcomes[2].load()),
-                static_cast<unsigned long long>(outcomes[3].load()), static_cast<unsigned long long>(failures.load()));
+                static_cast<unsigned long long>(outcomes[3].load()), static_cast<unsigned long long>(exactSteps.load()),
+                static_cast<unsigned long long>(failures.load()));
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
