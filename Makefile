@@ -236,16 +236,20 @@ fuzz: deps-clang
 	  grep -E '^(Done|stat::number_of_executed_units)' build/fuzz/$$t.log; \
 	done
 
-# FloatToStrF and the page's shortest text over all 2^32 single-precision patterns, and 10^6
-# random pyramids through the worked solution against its exact check (long; not part of
-# `make test`, which runs a sample of each).
+# FloatToStrF and the page's shortest text over all 2^32 single-precision patterns, 10^6
+# random pyramids through the worked solution against its exact check, and 10^6 random tasks
+# from any two quantities against the MPFR reference and the exact check of their worked
+# solutions (long; not part of `make test`, which runs a sample of each).
 SWEEP_PAIRS ?= 1000000
+SWEEP_TASKS ?= 1000000
 sweep: deps-test
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep shortest_text_sweep worked_solution_sweep
+	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep shortest_text_sweep worked_solution_sweep \
+	  pyramid_task_sweep
 	./build/default/tests/sweep/float_to_str_sweep
 	./build/default/tests/sweep/shortest_text_sweep
 	./build/default/tests/sweep/worked_solution_sweep --pairs $(SWEEP_PAIRS)
+	./build/default/tests/sweep/pyramid_task_sweep --tasks $(SWEEP_TASKS) --threads $(JOBS)
 
 # Benchmarks against the C library and a bare Qt window; prints the table for bench/RESULTS.md.
 bench: deps-bench locales

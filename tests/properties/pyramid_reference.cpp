@@ -236,7 +236,8 @@ Real TurningValue(const Equation& g, Real lo, Real hi, bool maximum, Real& at) {
 // value where the number of roots changes (a turning value, or a limit at the ends).
 struct Roots {
     std::vector<Real> u;
-    double margin = INFINITY;
+    double margin = INFINITY;    // from a turning value
+    double endMargin = INFINITY; // from a limit at the ends, which the program decides exactly
 };
 
 Roots FindRoots(const Equation& g) {
@@ -248,7 +249,7 @@ Roots FindRoots(const Equation& g) {
         gs.push_back(g.Scan(u));
     }
     for (double end : {-kScanEnd, kScanEnd})
-        roots.margin = std::min(roots.margin, std::fabs(ToDouble(g.Exact(Real(end)))));
+        roots.endMargin = std::min(roots.endMargin, std::fabs(ToDouble(g.Exact(Real(end)))));
     std::vector<std::pair<Real, Real>> brackets;
     for (std::size_t k = 0; k + 1 < us.size(); ++k) {
         // A root on a grid point belongs to the bracket it ends.
@@ -416,7 +417,10 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
         }
     }
     const Roots roots = FindRoots(g);
-    reference.countUndecided = roots.margin < 1e-11;
+    // Near a turning value the root moves with the square root of the error: double precision
+    // tells the count only some 1e-11 away. At a limit the bounds are differences the program
+    // takes exactly (fma), so only a few units in the last place are left open.
+    reference.countUndecided = roots.margin < 1e-11 || roots.endMargin < 1e-15;
     reference.outcome = roots.u.empty() ? ReferenceOutcome::NoPyramid : ReferenceOutcome::Pyramids;
     for (const Real& u : roots.u) {
         const Real shape = Exp(u) / Real(2); // h / a

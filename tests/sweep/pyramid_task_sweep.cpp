@@ -2,7 +2,7 @@
 // Random tasks as exercises print them, through the task solver, against the MPFR reference
 // and the exact check of the worked solution: a and h typed with 0-2 decimals up to 1000, any
 // two of the thirteen quantities, the derived ones rounded to 2-4 significant digits, under
-// German, English and equal separators.
+// German, English and equal separators, with a unit or none.
 // Usage: pyramid_task_sweep [--tasks N] [--threads N] [--seed N]
 #include "calculation/number_text.h"
 #include "properties/pyramid_reference.h"
@@ -133,6 +133,7 @@ void Work(std::uint64_t tasks, std::uint64_t seed) {
                            separator);
         };
         shell::Task task;
+        task.unit = shell::kLengthUnits[random() % std::size(shell::kLengthUnits)];
         task.first = {calculation::QuantityAt(p), text(p)};
         task.second = {calculation::QuantityAt(q), text(q)};
         Check(task, settings);
