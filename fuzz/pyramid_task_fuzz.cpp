@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the task from two quantities: two quantity names, two texts and a separator pair from
-// the input. Nothing may crash, no value may show NaN, infinity or a minus, and every step of
-// the worked solution that says "=" must pass the exact check.
+// the input. Nothing may crash, no value may show NaN, infinity or a minus or leave the number
+// format's grammar, and every step of the worked solution that says "=" must pass the exact
+// check.
 #include "fuzz_input.h"
 #include "properties/reference_comparison.h"
+#include "properties/shown_number.h"
 #include "properties/task_worked_check.h"
 #include "shell/pyramid_task.h"
 #include "shell/quantity_texts.h"
@@ -44,10 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string what = std::string(shell::AsciiNameOf(task.first.quantity)) + "=\"" +
                              fuzzing::Printable(task.first.text) + "\", " +
                              std::string(shell::AsciiNameOf(task.second.quantity)) + "=";
-    for (const shell::ValueTexts& texts : answer.texts)
-        for (const std::string& text : texts)
-            if (properties::ShowsNoNumber(text))
-                fuzzing::Fail(what, task.second.text, settings, "a value shows " + text);
+    for (const shell::ValueTexts& texts : answer.texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (properties::ShowsNoNumber(texts[i]))
+                fuzzing::Fail(what, task.second.text, settings, "a value shows " + texts[i]);
+            // The grammar of the number format, where the separators tell groups from decimals.
+            std::string_view digits = texts[i];
+            if (i >= static_cast<std::size_t>(calculation::IndexOf(calculation::Quantity::alpha)))
+                digits.remove_suffix(std::string_view("°").size());
+            if (settings.DecimalSeparator == settings.ThousandSeparator)
+                continue;
+            if (const std::string error = properties::ReadShownNumber(digits, settings).error; !error.empty())
+                fuzzing::Fail(what, task.second.text, settings, texts[i] + ": " + error);
+        }
+    }
     if (const std::string problem = properties::CheckTaskWorkedSolution(task, answer, settings); !problem.empty()) {
         std::string lines;
         for (const std::string& line : answer.workedLines)
