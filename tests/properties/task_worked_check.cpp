@@ -149,10 +149,18 @@ std::size_t ReadNumber(std::string_view text, const calculation::TFormatSettings
         if (text[j] == '+' || text[j] == '-')
             ++j;
         std::string exponent;
-        while (j < text.size() && IsDigit(text[j]) && exponent.size() < 12)
-            exponent += text[j++];
-        if (!exponent.empty()) {
-            power = std::stol(exponent) * (negative ? -1 : 1);
+        bool digit = false;
+        for (; j < text.size() && IsDigit(text[j]); ++j) {
+            digit = true;
+            if (!exponent.empty() || text[j] != '0')
+                exponent += text[j];
+        }
+        // A finite number typed in up to 255 characters has an exponent of a few digits
+        // once its leading zeros are gone ("23e0000000000000001").
+        if (exponent.size() > 9)
+            throw Failure("an exponent beyond any double: " + std::string(text.substr(0, j)));
+        if (digit) {
+            power = exponent.empty() ? 0 : std::stol(exponent) * (negative ? -1 : 1);
             i = j;
         }
     }
