@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace properties {
 namespace {
@@ -233,11 +235,10 @@ Real TurningValue(const Equation& g, Real lo, Real hi, bool maximum, Real& at) {
 }
 
 // The root's shape parameters, and the smallest relative distance of the given ratio from a
-// value where the number of roots changes (a turning value, or a limit at the ends).
+// turning value, where the number of roots changes.
 struct Roots {
     std::vector<Real> u;
-    double margin = INFINITY;    // from a turning value
-    double endMargin = INFINITY; // from a limit at the ends, which the program decides exactly
+    double margin = INFINITY; // from a turning value
 };
 
 Roots FindRoots(const Equation& g) {
@@ -248,18 +249,19 @@ Roots FindRoots(const Equation& g) {
         us.push_back(u);
         gs.push_back(g.Scan(u));
     }
-    for (double end : {-kScanEnd, kScanEnd})
-        roots.endMargin = std::min(roots.endMargin, std::fabs(ToDouble(g.Exact(Real(end)))));
-    std::vector<std::pair<Real, Real>> brackets;
+    // Sign changes the scan sees in double, each confirmed (or moved by one step) in MPFR.
+    std::set<std::size_t> candidates;
+    std::vector<std::pair<Real, Real>> turns;
     for (std::size_t k = 0; k + 1 < us.size(); ++k) {
-        // A root on a grid point belongs to the bracket it ends.
-        if (Sign(gs[k]) * Sign(gs[k + 1]) < 0 || (Sign(gs[k + 1]) == 0 && Sign(gs[k]) != 0) ||
-            (k == 0 && Sign(gs[0]) == 0))
-            brackets.emplace_back(Real(us[k]), Real(us[k + 1]));
+        if (Sign(gs[k]) != Sign(gs[k + 1]))
+            candidates.insert(k);
         if (k == 0)
             continue;
-        const bool maximum = gs[k] > gs[k - 1] && gs[k] > gs[k + 1];
-        const bool minimum = gs[k] < gs[k - 1] && gs[k] < gs[k + 1];
+        // Where the shape's quantities reach their limits the double values only jitter in the
+        // last place: a turning point is one that stands out of that.
+        constexpr double kRise = 1e-9;
+        const bool maximum = gs[k] > gs[k - 1] + kRise && gs[k] > gs[k + 1] + kRise;
+        const bool minimum = gs[k] < gs[k - 1] - kRise && gs[k] < gs[k + 1] - kRise;
         if (!maximum && !minimum)
             continue;
         Real at;
@@ -268,18 +270,28 @@ Roots FindRoots(const Equation& g) {
         // Two roots the scan stepped over.
         if (Sign(turning) != 0 && Sign(turning) != Sign(gs[k]) && Sign(gs[k - 1]) == Sign(gs[k]) &&
             Sign(gs[k + 1]) == Sign(gs[k])) {
-            brackets.emplace_back(Real(us[k - 1]), at);
-            brackets.emplace_back(at, Real(us[k + 1]));
+            turns.emplace_back(Real(us[k - 1]), at);
+            turns.emplace_back(at, Real(us[k + 1]));
         }
     }
-    for (auto& [lo, hi] : brackets) {
-        // A sign the scan misjudged in double: the exact one decides.
-        if (Sign(g.Exact(lo)) == Sign(g.Exact(hi)) && Sign(g.Exact(lo)) != 0) {
-            roots.margin = 0;
-            continue;
+    std::map<std::size_t, int> exactSign;
+    const auto signAt = [&](std::size_t k) {
+        const auto it = exactSign.find(k);
+        return it != exactSign.end() ? it->second : (exactSign[k] = Sign(g.Exact(Real(us[k]))));
+    };
+    std::set<std::size_t> brackets;
+    for (std::size_t k : candidates) {
+        for (std::size_t j = k == 0 ? 0 : k - 1; j <= k + 1 && j + 1 < us.size(); ++j) {
+            // A root on a grid point belongs to the step it ends.
+            if ((signAt(j) * signAt(j + 1) < 0) || (signAt(j + 1) == 0 && signAt(j) != 0) ||
+                (j == 0 && signAt(0) == 0))
+                brackets.insert(j);
         }
+    }
+    for (std::size_t j : brackets)
+        roots.u.push_back(RootIn(g, Real(us[j]), Real(us[j + 1])));
+    for (const auto& [lo, hi] : turns)
         roots.u.push_back(RootIn(g, lo, hi));
-    }
     return roots;
 }
 
@@ -418,9 +430,9 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
     }
     const Roots roots = FindRoots(g);
     // Near a turning value the root moves with the square root of the error: double precision
-    // tells the count only some 1e-11 away. At a limit the bounds are differences the program
-    // takes exactly (fma), so only a few units in the last place are left open.
-    reference.countUndecided = roots.margin < 1e-11 || roots.endMargin < 1e-15;
+    // tells the count only some 1e-11 away. A bound at a limit of the shape is a difference
+    // the program takes exactly (fma), so it is left open nowhere.
+    reference.countUndecided = roots.margin < 1e-11;
     reference.outcome = roots.u.empty() ? ReferenceOutcome::NoPyramid : ReferenceOutcome::Pyramids;
     for (const Real& u : roots.u) {
         const Real shape = Exp(u) / Real(2); // h / a
@@ -460,6 +472,10 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
 
 std::array<double, kCount> PyramidValuesOf(double a, double h) {
     return Geometry(a, h);
+}
+
+void ReleaseReferenceCaches() {
+    mpfr_free_cache();
 }
 
 std::string ReferenceNumberText(const std::string& value, const calculation::TFormatSettings& settings) {

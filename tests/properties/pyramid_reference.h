@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pyramids of two given quantities worked out in 256-bit MPFR by a method of its own:
 // every quantity of the pyramid with base edge 1 is a function of one shape parameter, so
-// the two given values fix it as a root of one function, found by a scan and a bracketed
-// search; the scale follows from one given value. Nothing of the program's solver, its
+// the two given values fix it as a root of one function, found by a scan over
+// ln(2h/a) in [-60, 60] and a bracketed search; the scale follows from one given value. Nothing of the program's solver, its
 // number texts or its rounding is used.
 #pragma once
 
@@ -34,8 +34,8 @@ struct ReferencePyramid {
 struct Reference {
     ReferenceOutcome outcome = ReferenceOutcome::NoPyramid;
     std::vector<ReferencePyramid> pyramids;
-    // The values lie so close to where the number of pyramids changes (a bound, or the double
-    // root of the two-pyramid pairs) that double precision cannot tell how many there are.
+    // The values lie so close to the double root of a two-pyramid pair that double precision
+    // cannot tell how many pyramids there are.
     bool countUndecided = false;
 };
 
@@ -47,6 +47,9 @@ Reference ReferencePyramids(calculation::Quantity first, double firstValue, calc
 // Every quantity of the pyramid with base edge a and height h, in double, from the right
 // triangles: what a sweep derives its given values from.
 std::array<double, calculation::kQuantityCount> PyramidValuesOf(double a, double h);
+
+// Frees the calling thread's MPFR caches (π, the arctangent's tables): for a thread that ends.
+void ReleaseReferenceCaches();
 
 // What the reference's rules show for a text: round half up to two decimals or ten
 // significant digits, whichever keeps fewer; thousands grouping; the exponent form from

@@ -4,6 +4,7 @@
 #include "shell/quantity_texts.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace properties {
 namespace {
@@ -40,20 +41,36 @@ const char* NameOf(ReferenceOutcome outcome) {
     }
 }
 
-std::string Texts(const Reference& reference, const shell::TaskAnswer& answer, std::size_t k) {
+std::string Texts(const Reference& reference, const shell::TaskAnswer& answer, std::size_t k, std::size_t& neighbours) {
     std::string problem;
     const ReferencePyramid& expected = reference.pyramids[k];
     for (int i = 0; i < calculation::kQuantityCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const std::string& shown = answer.texts[k][index];
         const ReferenceText& right = expected.texts[index];
-        if (shown == right.text || (!right.neighbour.empty() && shown == right.neighbour))
+        if (shown == right.text)
             continue;
+        if (!right.neighbour.empty() && shown == right.neighbour) {
+            ++neighbours;
+            continue;
+        }
         problem += "pyramid " + std::to_string(k + 1) + ": " + std::string(shell::AsciiNameOf(calculation::QuantityAt(i))) +
                    " shows " + shown + ", expected " + right.text +
                    (right.neighbour.empty() ? "" : " or " + right.neighbour) + "; ";
     }
     return problem;
+}
+
+// A pyramid so flat or so pointed (2h/a beyond e^±55) that the reference's scan does not
+// reach it.
+bool BeyondTheScan(const shell::TaskAnswer& answer) {
+    for (const calculation::PyramidValuesByQuantity& pyramid : answer.pyramids) {
+        const double shape = std::log(2 * pyramid[calculation::IndexOf(calculation::Quantity::h)] /
+                                      pyramid[calculation::IndexOf(calculation::Quantity::a)]);
+        if (std::fabs(shape) > 55)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -67,7 +84,8 @@ bool ShowsNoNumber(const std::string& text) {
     return false;
 }
 
-std::string CompareWithReference(const Reference& reference, const shell::TaskAnswer& answer) {
+std::string CompareWithReference(const Reference& reference, const shell::TaskAnswer& answer,
+                                 std::size_t* neighbours) {
     for (const shell::ValueTexts& texts : answer.texts)
         for (const std::string& text : texts)
             if (ShowsNoNumber(text))
@@ -82,7 +100,8 @@ std::string CompareWithReference(const Reference& reference, const shell::TaskAn
         // A value at the end of the double range: either answer may be right.
         return solved || answer.outcome == TaskOutcome::OutOfRange ? "" : outcomes;
     case ReferenceOutcome::NoPyramid:
-        if (answer.outcome == TaskOutcome::NoPyramid || (reference.countUndecided && solved))
+        if (answer.outcome == TaskOutcome::NoPyramid || (reference.countUndecided && solved) ||
+            (solved && BeyondTheScan(answer)))
             return "";
         return outcomes + ": " + answer.message;
     default:
@@ -95,8 +114,11 @@ std::string CompareWithReference(const Reference& reference, const shell::TaskAn
                                         : std::to_string(answer.pyramids.size()) + " pyramids, expected " +
                                               std::to_string(reference.pyramids.size());
     std::string problem;
+    std::size_t near = 0;
     for (std::size_t k = 0; k < answer.pyramids.size(); ++k)
-        problem += Texts(reference, answer, k);
+        problem += Texts(reference, answer, k, near);
+    if (neighbours)
+        *neighbours += near;
     return problem;
 }
 

@@ -35,6 +35,8 @@ std::atomic<std::uint64_t> next{0};
 std::atomic<std::uint64_t> checked{0};
 std::atomic<std::uint64_t> failures{0};
 std::atomic<std::uint64_t> exactSteps{0};
+std::atomic<std::uint64_t> neighbourTexts{0};
+std::atomic<std::uint64_t> countsOpen{0};
 std::atomic<std::uint64_t> outcomes[4];
 std::mutex output;
 
@@ -101,7 +103,10 @@ void Check(const shell::Task& task, const TFormatSettings& settings) {
     const properties::Reference reference =
         properties::ReferencePyramids(task.first.quantity, first, task.second.quantity, second, settings);
     ++outcomes[static_cast<int>(reference.outcome)];
-    std::string problem = properties::CompareWithReference(reference, answer);
+    countsOpen += reference.countUndecided ? 1 : 0;
+    std::size_t neighbours = 0;
+    std::string problem = properties::CompareWithReference(reference, answer, &neighbours);
+    neighbourTexts += neighbours;
     std::size_t steps = 0;
     if (problem.empty())
         problem = properties::CheckTaskWorkedSolution(task, answer, settings, &steps);
@@ -138,6 +143,7 @@ void Work(std::uint64_t tasks, std::uint64_t seed) {
         task.second = {calculation::QuantityAt(q), text(q)};
         Check(task, settings);
     }
+    properties::ReleaseReferenceCaches();
 }
 
 } // namespace
@@ -162,11 +168,13 @@ int main(int argc, char** argv) {
         worker.join();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("Task sweep, seed %llu, %u threads: %llu tasks in %.1f s (%llu with pyramids, %llu without, "
-                "%llu dependent, %llu out of range), %llu steps with \"=\" checked exactly, %llu failures\n",
+                "%llu dependent, %llu out of range; %llu with the count open), %llu texts right only as the "
+                "neighbour, %llu steps with \"=\" checked exactly, %llu failures\n",
                 static_cast<unsigned long long>(seed), threads, static_cast<unsigned long long>(checked.load()),
                 elapsed.count(), static_cast<unsigned long long>(outcomes[0].load()),
                 static_cast<unsigned long long>(outcomes[1].load()), static_cast<unsigned long long>(outcomes[2].load()),
-                static_cast<unsigned long long>(outcomes[3].load()), static_cast<unsigned long long>(exactSteps.load()),
+                static_cast<unsigned long long>(outcomes[3].load()), static_cast<unsigned long long>(countsOpen.load()),
+                static_cast<unsigned long long>(neighbourTexts.load()), static_cast<unsigned long long>(exactSteps.load()),
                 static_cast<unsigned long long>(failures.load()));
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
