@@ -297,7 +297,7 @@ Roots FindRoots(const Equation& g) {
 
 // Round half up of x at 10^power; a value within 2^-200 of a half counts as the half
 // (an exact half computed through the root is not lost to its last bits).
-std::string Digits(const Real& x, long power, long& count) {
+std::string Digits(const Real& x, long power, long& count, bool& exactHalf) {
     Real scale;
     mpfr_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(power < 0 ? -power : power), MPFR_RNDN);
     Real y = power < 0 ? x * scale : x / scale;
@@ -314,6 +314,17 @@ std::string Digits(const Real& x, long power, long& count) {
     if (half && power == -2 && mpz_fdiv_ui(z, 25) == 12) {
         const unsigned long eighths = (2 * mpz_fdiv_ui(z, 100) + 1) / 25; // 1, 3, 5 or 7
         up = eighths == 1 || eighths == 7;
+    }
+    // Whether that half, (2n + 1) · 10^power / 2, is a binary fraction.
+    exactHalf = false;
+    if (half) {
+        mpz_t odd, five;
+        mpz_inits(odd, five, nullptr);
+        mpz_mul_ui(odd, z, 2);
+        mpz_add_ui(odd, odd, 1);
+        mpz_ui_pow_ui(five, 5, static_cast<unsigned long>(power < 0 ? -power : 0));
+        exactHalf = mpz_divisible_p(odd, five) != 0;
+        mpz_clears(odd, five, nullptr);
     }
     if (up)
         mpz_add_ui(z, z, 1);
@@ -339,7 +350,8 @@ std::string Grouped(const std::string& integer, const std::string& thousands) {
     return out;
 }
 
-std::string TextOf(const Real& x, const calculation::TFormatSettings& settings) {
+std::string TextOf(const Real& x, const calculation::TFormatSettings& settings, bool& exactHalf) {
+    exactHalf = false;
     if (Sign(x) <= 0)
         return "0" + settings.DecimalSeparator + "00";
     // The power of ten of the first digit.
@@ -355,7 +367,7 @@ std::string TextOf(const Real& x, const calculation::TFormatSettings& settings) 
         ++first;
     const long last = std::max(-2L, first - 9);
     long count = 0;
-    std::string digits = Digits(x, last, count);
+    std::string digits = Digits(x, last, count, exactHalf);
     const long top = count - 1 + last; // power of the first digit after rounding
     if (top >= 36) {
         std::string exponent = std::to_string(top);
@@ -372,9 +384,12 @@ std::string TextOf(const Real& x, const calculation::TFormatSettings& settings) 
 
 ReferenceText TextsOf(Q q, const Real& x, double tolerance, const calculation::TFormatSettings& settings) {
     const std::string degree = calculation::KindOf(q) == QuantityKind::Angle ? "°" : "";
-    ReferenceText texts{TextOf(x, settings) + degree, {}};
+    bool exactHalf = false;
+    ReferenceText texts{TextOf(x, settings, exactHalf) + degree, {}, false};
+    texts.exactHalf = exactHalf;
     for (double side : {-tolerance, tolerance}) {
-        const std::string other = TextOf(x * Real(1 + side), settings) + degree;
+        bool ignored = false;
+        const std::string other = TextOf(x * Real(1 + side), settings, ignored) + degree;
         if (other != texts.text)
             texts.neighbour = other;
     }
@@ -481,7 +496,8 @@ void ReleaseReferenceCaches() {
 std::string ReferenceNumberText(const std::string& value, const calculation::TFormatSettings& settings) {
     Real x;
     mpfr_set_str(x.get(), value.c_str(), 10, MPFR_RNDN);
-    return TextOf(x, settings);
+    bool exactHalf = false;
+    return TextOf(x, settings, exactHalf);
 }
 
 } // namespace properties

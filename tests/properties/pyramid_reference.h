@@ -23,6 +23,9 @@ enum class ReferenceOutcome { Pyramids, NoPyramid, Dependent, OutOfRange };
 struct ReferenceText {
     std::string text;
     std::string neighbour; // empty when only `text` is right
+    // The exact value is a half at the last shown digit that a double holds exactly (198135,125):
+    // the neighbour there is a value computed an ulp off, not a limit of double precision.
+    bool exactHalf = false;
 };
 
 struct ReferencePyramid {

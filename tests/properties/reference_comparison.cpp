@@ -41,7 +41,8 @@ const char* NameOf(ReferenceOutcome outcome) {
     }
 }
 
-std::string Texts(const Reference& reference, const shell::TaskAnswer& answer, std::size_t k, std::size_t& neighbours) {
+std::string Texts(const Reference& reference, const shell::TaskAnswer& answer, std::size_t k,
+                  ComparisonCounts& counts, bool strictHalves) {
     std::string problem;
     const ReferencePyramid& expected = reference.pyramids[k];
     for (int i = 0; i < calculation::kQuantityCount; ++i) {
@@ -50,13 +51,15 @@ std::string Texts(const Reference& reference, const shell::TaskAnswer& answer, s
         const ReferenceText& right = expected.texts[index];
         if (shown == right.text)
             continue;
-        if (!right.neighbour.empty() && shown == right.neighbour) {
-            ++neighbours;
+        if (!right.neighbour.empty() && shown == right.neighbour && !(strictHalves && right.exactHalf)) {
+            ++counts.neighbours;
+            counts.exactHalves += right.exactHalf ? 1 : 0;
             continue;
         }
         problem += "pyramid " + std::to_string(k + 1) + ": " + std::string(shell::AsciiNameOf(calculation::QuantityAt(i))) +
                    " shows " + shown + ", expected " + right.text +
-                   (right.neighbour.empty() ? "" : " or " + right.neighbour) + "; ";
+                   (right.neighbour.empty() || (strictHalves && right.exactHalf) ? "" : " or " + right.neighbour) +
+                   (right.exactHalf ? " (an exact binary half)" : "") + "; ";
     }
     return problem;
 }
@@ -85,7 +88,7 @@ bool ShowsNoNumber(const std::string& text) {
 }
 
 std::string CompareWithReference(const Reference& reference, const shell::TaskAnswer& answer,
-                                 std::size_t* neighbours) {
+                                 ComparisonCounts* counts, bool strictHalves) {
     for (const shell::ValueTexts& texts : answer.texts)
         for (const std::string& text : texts)
             if (ShowsNoNumber(text))
@@ -114,11 +117,13 @@ std::string CompareWithReference(const Reference& reference, const shell::TaskAn
                                         : std::to_string(answer.pyramids.size()) + " pyramids, expected " +
                                               std::to_string(reference.pyramids.size());
     std::string problem;
-    std::size_t near = 0;
+    ComparisonCounts found;
     for (std::size_t k = 0; k < answer.pyramids.size(); ++k)
-        problem += Texts(reference, answer, k, near);
-    if (neighbours)
-        *neighbours += near;
+        problem += Texts(reference, answer, k, found, strictHalves);
+    if (counts) {
+        counts->neighbours += found.neighbours;
+        counts->exactHalves += found.exactHalves;
+    }
     return problem;
 }
 

@@ -68,6 +68,13 @@ TEST(ReferencePyramids, OutcomesWorkedByHand) {
               ReferenceOutcome::Dependent);
     EXPECT_EQ(properties::ReferencePyramids(Quantity::alpha, 90, Quantity::a, 3, kGerman).outcome,
               ReferenceOutcome::NoPyramid);
+
+    // G = d²/2 = 198135,125 exactly, which the number format rounds up.
+    const auto half = properties::ReferencePyramids(Quantity::d, 629.5, Quantity::h, 815, kGerman);
+    ASSERT_EQ(half.pyramids.size(), 1u);
+    EXPECT_EQ(half.pyramids[0].texts[calculation::IndexOf(Quantity::G)].text, "198.135,13");
+    EXPECT_TRUE(half.pyramids[0].texts[calculation::IndexOf(Quantity::G)].exactHalf);
+    EXPECT_FALSE(half.pyramids[0].texts[calculation::IndexOf(Quantity::V)].exactHalf);
 }
 
 shell::Task TaskOf(Quantity p, const char* first, Quantity q, const char* second) {

@@ -3,7 +3,9 @@
 // and the exact check of the worked solution: a and h typed with 0-2 decimals up to 1000, any
 // two of the thirteen quantities, the derived ones rounded to 2-4 significant digits, under
 // German, English and equal separators, with a unit or none.
-// Usage: pyramid_task_sweep [--tasks N] [--threads N] [--seed N]
+// Usage: pyramid_task_sweep [--tasks N] [--threads N] [--seed N] [--strict-halves 1]
+// (--strict-halves 1: an exact binary half that the program shows on the other side, an ulp
+// off, fails; by default it is counted.)
 #include "calculation/number_text.h"
 #include "properties/pyramid_reference.h"
 #include "properties/reference_comparison.h"
@@ -36,6 +38,8 @@ std::atomic<std::uint64_t> checked{0};
 std::atomic<std::uint64_t> failures{0};
 std::atomic<std::uint64_t> exactSteps{0};
 std::atomic<std::uint64_t> neighbourTexts{0};
+std::atomic<std::uint64_t> exactHalves{0};
+bool strictHalves = false;
 std::atomic<std::uint64_t> countsOpen{0};
 std::atomic<std::uint64_t> outcomes[4];
 std::mutex output;
@@ -104,9 +108,10 @@ void Check(const shell::Task& task, const TFormatSettings& settings) {
         properties::ReferencePyramids(task.first.quantity, first, task.second.quantity, second, settings);
     ++outcomes[static_cast<int>(reference.outcome)];
     countsOpen += reference.countUndecided ? 1 : 0;
-    std::size_t neighbours = 0;
-    std::string problem = properties::CompareWithReference(reference, answer, &neighbours);
-    neighbourTexts += neighbours;
+    properties::ComparisonCounts counts;
+    std::string problem = properties::CompareWithReference(reference, answer, &counts, strictHalves);
+    neighbourTexts += counts.neighbours;
+    exactHalves += counts.exactHalves;
     std::size_t steps = 0;
     if (problem.empty())
         problem = properties::CheckTaskWorkedSolution(task, answer, settings, &steps);
@@ -159,6 +164,8 @@ int main(int argc, char** argv) {
             threads = std::max(1U, static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)));
         else if (std::strcmp(argv[i], "--seed") == 0)
             seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--strict-halves") == 0)
+            strictHalves = std::strcmp(argv[i + 1], "1") == 0;
     }
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
@@ -169,12 +176,14 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("Task sweep, seed %llu, %u threads: %llu tasks in %.1f s (%llu with pyramids, %llu without, "
                 "%llu dependent, %llu out of range; %llu with the count open), %llu texts right only as the "
-                "neighbour, %llu steps with \"=\" checked exactly, %llu failures\n",
+                "neighbour (%llu of them exact binary halves shown on the other side), %llu steps with \"=\" "
+                "checked exactly, %llu failures\n",
                 static_cast<unsigned long long>(seed), threads, static_cast<unsigned long long>(checked.load()),
                 elapsed.count(), static_cast<unsigned long long>(outcomes[0].load()),
                 static_cast<unsigned long long>(outcomes[1].load()), static_cast<unsigned long long>(outcomes[2].load()),
                 static_cast<unsigned long long>(outcomes[3].load()), static_cast<unsigned long long>(countsOpen.load()),
-                static_cast<unsigned long long>(neighbourTexts.load()), static_cast<unsigned long long>(exactSteps.load()),
+                static_cast<unsigned long long>(neighbourTexts.load()), static_cast<unsigned long long>(exactHalves.load()),
+                static_cast<unsigned long long>(exactSteps.load()),
                 static_cast<unsigned long long>(failures.load()));
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
