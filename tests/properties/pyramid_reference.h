@@ -23,8 +23,10 @@ enum class ReferenceOutcome { Pyramids, NoPyramid, Dependent, OutOfRange };
 struct ReferenceText {
     std::string text;
     std::string neighbour; // empty when only `text` is right
-    // The exact value is a half at the last shown digit that a double holds exactly (198135,125):
-    // the neighbour there is a value computed an ulp off, not a limit of double precision.
+    // The exact value is a half at the last shown digit that a double holds exactly (G = d²/2 =
+    // 198135,125). A double an ulp off it shows the neighbour: a fault where the value follows
+    // from the given ones by a short rational formula, a limit of double precision where the
+    // way goes through an irrational number (a = 2 · hₐ · cos 60°).
     bool exactHalf = false;
 };
 
