@@ -2,7 +2,7 @@
 // The shape parameter is u = ln(2h/a), the logarithm of tan α: with a = 1 every quantity is a
 // function of u, and a length, area or volume given with another one fixes u through the
 // ratio of their scale-free forms (x^(1/degree)), an angle fixes it alone. The function is
-// scanned in double over u in [-60, 60]; each sign change and each turning point is then
+// scanned in double over u in [-40, 40]; each sign change and each turning point is then
 // worked out in MPFR, so that a pair of roots close to a maximum is not missed.
 #include "properties/pyramid_reference.h"
 
@@ -181,7 +181,10 @@ struct Equation {
     Real Exact(const Real& u) const { return (*this)(u, exactTarget); }
 };
 
-constexpr double kScanEnd = 60;
+// Far enough for a root a unit in the last place from a bound that the shape approaches as
+// e^-|u| (u near 37), near enough that a quantity approaching its bound as e^-4|u| still stands
+// out of 256 bits' rounding (e^-160 against 1e-76).
+constexpr double kScanEnd = 40;
 constexpr double kScanStep = 0.25;
 
 // Modified regula falsi (Illinois) on a bracket with a sign change, to about 2^-240.
@@ -249,11 +252,21 @@ Roots FindRoots(const Equation& g) {
         us.push_back(u);
         gs.push_back(g.Scan(u));
     }
-    // Sign changes the scan sees in double, each confirmed (or moved by one step) in MPFR.
+    // Where g is within 1e-9 of 0 the double's sign is not to be trusted (a given value a few
+    // units in the last place from a bound puts the root where g only jitters): MPFR's there.
+    std::map<std::size_t, int> exactSign;
+    const auto signAt = [&](std::size_t k) {
+        const auto it = exactSign.find(k);
+        return it != exactSign.end() ? it->second : (exactSign[k] = Sign(g.Exact(Real(us[k]))));
+    };
+    std::vector<int> signs(us.size());
+    for (std::size_t k = 0; k < us.size(); ++k)
+        signs[k] = std::fabs(gs[k]) < 1e-9 ? signAt(k) : Sign(gs[k]);
+    // Sign changes the scan sees, each confirmed (or moved by one step) in MPFR.
     std::set<std::size_t> candidates;
     std::vector<std::pair<Real, Real>> turns;
     for (std::size_t k = 0; k + 1 < us.size(); ++k) {
-        if (Sign(gs[k]) != Sign(gs[k + 1]))
+        if (signs[k] != signs[k + 1])
             candidates.insert(k);
         if (k == 0)
             continue;
@@ -274,11 +287,6 @@ Roots FindRoots(const Equation& g) {
             turns.emplace_back(at, Real(us[k + 1]));
         }
     }
-    std::map<std::size_t, int> exactSign;
-    const auto signAt = [&](std::size_t k) {
-        const auto it = exactSign.find(k);
-        return it != exactSign.end() ? it->second : (exactSign[k] = Sign(g.Exact(Real(us[k]))));
-    };
     std::set<std::size_t> brackets;
     for (std::size_t k : candidates) {
         for (std::size_t j = k == 0 ? 0 : k - 1; j <= k + 1 && j + 1 < us.size(); ++j) {
@@ -400,13 +408,18 @@ bool IsAngle(Q q) {
     return calculation::KindOf(q) == QuantityKind::Angle;
 }
 
-// The relative accuracy double precision can give a value computed from the root u: the
-// product's few dozen operations (1e-13, some 450 units in the last place) and the error of
-// the given ratio carried through the root, |dv/du| / |g'(u)| with |d ln v / d u| below 8.
-double ToleranceAt(const Equation& g, const Real& u) {
+// |g'(u)|: how fast the given ratio changes with the shape.
+double SlopeAt(const Equation& g, const Real& u) {
     const Real step = Real(std::ldexp(1.0, -100));
-    const double slope = std::fabs(ToDouble((g.Exact(u + step) - g.Exact(u - step)) / (step * Real(2))));
-    return 1e-13 * (1 + 8 / slope);
+    return std::fabs(ToDouble((g.Exact(u + step) - g.Exact(u - step)) / (step * Real(2))));
+}
+
+// The relative accuracy double precision can give a value computed from the root: the
+// program's few dozen operations (1e-13, some 450 units in the last place), and the same error
+// of the given ratio carried through the root into the value, |d ln v/du| / |g'(u)|. Near a
+// bound both go to 0 together; at a double root only the second does, and the count is open.
+double ToleranceOf(double change, double slope) {
+    return std::min(1e-13 * (1 + change / slope), 1e-3);
 }
 
 } // namespace
@@ -449,11 +462,10 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
     // the program takes exactly (fma), so it is left open nowhere.
     reference.countUndecided = roots.margin < 1e-11;
     reference.outcome = roots.u.empty() ? ReferenceOutcome::NoPyramid : ReferenceOutcome::Pyramids;
-    for (const Real& u : roots.u) {
+    // Every value of the pyramid of shape u, scaled by the first given value (never an angle).
+    const auto valuesAt = [&](const Real& u, Real& a) {
         const Real shape = Exp(u) / Real(2); // h / a
         const std::array<Real, kCount> unit = Geometry(Real(1), shape);
-        // The scale from the first given value (never an angle).
-        Real a;
         if (first == Q::a)
             a = P;
         else if (DegreeOf(first) == 1)
@@ -462,21 +474,32 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
             a = Sqrt(P / unit[Index(first)]);
         else
             a = Cbrt(P / unit[Index(first)]);
-        Real h = first == Q::h ? P : (second == Q::h ? V : a * shape);
-        std::array<Real, kCount> values = Geometry(a, h);
+        const Real h = first == Q::h ? P : (second == Q::h ? V : a * shape);
+        return Geometry(a, h);
+    };
+    for (const Real& u : roots.u) {
+        Real a, ignored;
+        std::array<Real, kCount> values = valuesAt(u, a);
+        const Real step = Real(std::ldexp(1.0, -100));
+        const std::array<Real, kCount> above = valuesAt(u + step, ignored);
+        const std::array<Real, kCount> below = valuesAt(u - step, ignored);
         values[Index(first)] = P;
         values[Index(second)] = V;
         ReferencePyramid pyramid;
-        pyramid.tolerance = ToleranceAt(g, u);
+        const double slope = SlopeAt(g, u);
         pyramid.a = ToDouble(a);
         for (int i = 0; i < kCount; ++i) {
-            const Real& x = values[static_cast<std::size_t>(i)];
+            const auto k = static_cast<std::size_t>(i);
+            const Real& x = values[k];
             if (!(x < Real(DBL_MAX)) || x < Real(DBL_MIN))
                 reference.outcome = ReferenceOutcome::OutOfRange;
             // A given value is shown as read.
             const Q q = calculation::QuantityAt(i);
             const bool given = q == first || q == second;
-            pyramid.texts[static_cast<std::size_t>(i)] = TextsOf(q, x, given ? 0 : pyramid.tolerance, settings);
+            const double change = std::fabs(ToDouble(Log(above[k] / below[k]) / (step * Real(2)))); // d ln x / du
+            const double tolerance = given ? 0 : ToleranceOf(change, slope);
+            pyramid.tolerance = std::max(pyramid.tolerance, tolerance);
+            pyramid.texts[k] = TextsOf(q, x, tolerance, settings);
         }
         reference.pyramids.push_back(std::move(pyramid));
     }

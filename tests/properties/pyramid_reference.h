@@ -2,7 +2,7 @@
 // The pyramids of two given quantities worked out in 256-bit MPFR by a method of its own:
 // every quantity of the pyramid with base edge 1 is a function of one shape parameter, so
 // the two given values fix it as a root of one function, found by a scan over
-// ln(2h/a) in [-60, 60] and a bracketed search; the scale follows from one given value. Nothing of the program's solver, its
+// ln(2h/a) in [-40, 40] and a bracketed search; the scale follows from one given value. Nothing of the program's solver, its
 // number texts or its rounding is used.
 #pragma once
 
@@ -33,7 +33,7 @@ struct ReferenceText {
 struct ReferencePyramid {
     std::array<ReferenceText, calculation::kQuantityCount> texts;
     double a = 0;          // for the order, shorter base edge first
-    double tolerance = 0;  // relative, from the conditioning of the root
+    double tolerance = 0;  // relative, from the conditioning of the root: the largest of its values
 };
 
 struct Reference {

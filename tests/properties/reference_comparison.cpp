@@ -64,13 +64,13 @@ std::string Texts(const Reference& reference, const shell::TaskAnswer& answer, s
     return problem;
 }
 
-// A pyramid so flat or so pointed (2h/a beyond e^±55) that the reference's scan does not
+// A pyramid so flat or so pointed (2h/a beyond e^±38) that the reference's scan does not
 // reach it.
 bool BeyondTheScan(const shell::TaskAnswer& answer) {
     for (const calculation::PyramidValuesByQuantity& pyramid : answer.pyramids) {
         const double shape = std::log(2 * pyramid[calculation::IndexOf(calculation::Quantity::h)] /
                                       pyramid[calculation::IndexOf(calculation::Quantity::a)]);
-        if (std::fabs(shape) > 55)
+        if (std::fabs(shape) > 38)
             return true;
     }
     return false;

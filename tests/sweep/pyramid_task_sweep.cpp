@@ -2,7 +2,8 @@
 // Random tasks as exercises print them, through the task solver, against the MPFR reference
 // and the exact check of the worked solution: a and h typed with 0-2 decimals up to 1000, any
 // two of the thirteen quantities, the derived ones rounded to 2-4 significant digits, under
-// German, English and equal separators, with a unit or none.
+// German, English and equal separators, with a unit or none; and one task in eight with its
+// second value within a few units in the last place of a bound.
 // Usage: pyramid_task_sweep [--tasks N] [--threads N] [--seed N] [--strict-halves 1]
 // (--strict-halves 1: an exact binary half that the program shows on the other side, an ulp
 // off, fails; by default it is counted.)
@@ -87,6 +88,47 @@ std::string Rounded(double value, int digits, const std::string& separator) {
     return text;
 }
 
+int DegreeOf(Quantity q) {
+    switch (calculation::KindOf(q)) {
+    case calculation::QuantityKind::Length:
+        return 1;
+    case calculation::QuantityKind::Area:
+        return 2;
+    case calculation::QuantityKind::Volume:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The value of q that the pyramid with `given` of quantity p has with 2h/a = e^u.
+double ValueAtShape(Quantity p, double given, Quantity q, double u) {
+    const auto unit = properties::PyramidValuesOf(1, std::exp(u) / 2);
+    const double x = unit[static_cast<std::size_t>(calculation::IndexOf(q))];
+    if (DegreeOf(q) == 0)
+        return x;
+    const double scale = std::pow(given / unit[static_cast<std::size_t>(calculation::IndexOf(p))], 1.0 / DegreeOf(p));
+    return x * std::pow(scale, DegreeOf(q));
+}
+
+// The value of q that pyramid tends to as it gets flat (end -1) or pointed (end 1), where it
+// tends to a bound other than 0 or infinity; NaN where it does not.
+double BoundOf(Quantity p, double given, Quantity q, int end) {
+    const double far = ValueAtShape(p, given, q, 60.0 * end);
+    const double near = ValueAtShape(p, given, q, 45.0 * end);
+    return std::fabs(far - near) <= 1e-14 * std::fabs(far) ? far : NAN;
+}
+
+// A double written out so that it reads back as itself.
+std::string Exactly(double value, const std::string& separator) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    std::string text;
+    for (const char* p = buffer; *p != '\0'; ++p)
+        text += *p == '.' ? separator : std::string(1, *p);
+    return text;
+}
+
 void Report(const shell::Task& task, const TFormatSettings& settings, const std::string& problem,
             const shell::TaskAnswer& answer) {
     if (++failures > kReportedFailures)
@@ -146,6 +188,19 @@ void Work(std::uint64_t tasks, std::uint64_t seed) {
         task.unit = shell::kLengthUnits[random() % std::size(shell::kLengthUnits)];
         task.first = {calculation::QuantityAt(p), text(p)};
         task.second = {calculation::QuantityAt(q), text(q)};
+        // One task in eight tries the bound where the pyramid gets flat or pointed: the second
+        // value within two units in the last place of it.
+        const Quantity first = task.first.quantity;
+        if (random() % 8 == 0 && DegreeOf(first) > 0) {
+            const double bound = BoundOf(first, calculation::StrToFloat(task.first.text, settings),
+                                         task.second.quantity, (random() & 1) != 0 ? 1 : -1);
+            if (std::isfinite(bound) && bound > 0) {
+                double value = bound;
+                for (int steps = static_cast<int>(random() % 5) - 2; steps != 0; steps += steps > 0 ? -1 : 1)
+                    value = std::nextafter(value, steps > 0 ? INFINITY : 0.0);
+                task.second.text = Exactly(value, separator);
+            }
+        }
         Check(task, settings);
     }
     properties::ReleaseReferenceCaches();
