@@ -13,7 +13,7 @@ APP_DEBS      := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
 SCREEN_READER_DEBS := orca speech-dispatcher speech-dispatcher-espeak-ng openbox dbus-daemon dbus-bin \
                       at-spi2-core python3-pyatspi
 # The suite on Linux, the plain build's included.
-TEST_DEBS     := googletest libgtest-dev libgmp-dev locales desktop-file-utils appstream \
+TEST_DEBS     := googletest libgtest-dev libgmp-dev libmpfr-dev locales desktop-file-utils appstream \
                  xvfb xdotool x11-utils xclip imagemagick python3 \
                  $(SCREEN_READER_DEBS)
 # The sanitizer build and the fuzz targets.
@@ -43,7 +43,7 @@ LOCALES := de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 de_CH.UTF-8
 
 # Seconds each fuzz target runs in `make fuzz` (and so in `make test`).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz worked_solution_fuzz
+FUZZ_TARGETS := str_to_float_fuzz float_to_str_fuzz worked_solution_fuzz pyramid_task_fuzz
 
 # The plain build: no preset, GCC, Release, with the flags Debian's packaging adds, as a
 # packager would build it; it is also what `make package` packs.
@@ -247,16 +247,20 @@ fuzz: deps-clang
 	  grep -E '^(Done|stat::number_of_executed_units)' build/fuzz/$$t.log; \
 	done
 
-# FloatToStrF and the page's shortest text over all 2^32 single-precision patterns, and 10^6
-# random pyramids through the worked solution against its exact check (long; not part of
-# `make test`, which runs a sample of each).
+# FloatToStrF and the page's shortest text over all 2^32 single-precision patterns, 10^6
+# random pyramids through the worked solution against its exact check, and 10^6 random tasks
+# from any two quantities against the MPFR reference and the exact check of their worked
+# solutions (long; not part of `make test`, which runs a sample of each).
 SWEEP_PAIRS ?= 1000000
+SWEEP_TASKS ?= 1000000
 sweep: deps-test
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep shortest_text_sweep worked_solution_sweep
+	cmake --build --preset default -j $(JOBS) --target float_to_str_sweep shortest_text_sweep worked_solution_sweep \
+	  pyramid_task_sweep
 	./build/default/tests/sweep/float_to_str_sweep
 	./build/default/tests/sweep/shortest_text_sweep
 	./build/default/tests/sweep/worked_solution_sweep --pairs $(SWEEP_PAIRS)
+	./build/default/tests/sweep/pyramid_task_sweep --tasks $(SWEEP_TASKS) --threads $(JOBS)
 
 # Benchmarks against the C library and a bare Qt window; prints the table for bench/RESULTS.md.
 bench: deps-bench locales

@@ -40,6 +40,17 @@ PYRAMIDS = [("6", "4"), ("2,5", "1"), ("1", "1"), ("-3", "4"), ("0", "5"), ("1,5
             ("134217728", "1"), ("1,2621775e-29", "1"), ("1e-45", "1e-45"), ("1,0000001", "2"),
             ("1,8e19", "3,4e38"), ("18446742974197923840", "3,4028234e38"), ("abc", "1"), ("1e20", "1")]
 
+# pyramid_task_fuzz: the two quantities' indices (a h ha s d G S M O V alpha beta gamma), a
+# header byte as above (| 0x20 for equal separators), the first text's length, the two texts.
+QUANTITIES = ["a", "h", "ha", "s", "d", "G", "S", "M", "O", "V", "alpha", "beta", "gamma"]
+TASK_SETTINGS = {"german": 0x00, "english": 0x05, "equal": 0x20}
+TASKS = [("a", "6", "h", "4"), ("V", "100", "ha", "5"), ("O", "96", "V", "48"), ("s", "5", "O", "30"),
+         ("alpha", "30", "V", "5"), ("S", "1400", "O", "5617"), ("a", "0,25", "ha", "1"), ("G", "-36", "h", "4"),
+         ("alpha", "90", "a", "1"), ("S", "15", "M", "60"), ("V", "64,15", "ha", "5"), ("s", "5", "S", "12,5"),
+         ("h", "1e20", "a", "1e-20"), ("M", "60", "h", "4"), ("gamma", "61,93", "d", "8,49"), ("O", "1e41", "a", "1e20"),
+         ("beta", "43,31", "O", "96"), ("V", "48", "S", "15"), ("ha", "5", "O", "96"), ("d", "8,49", "a", "6"),
+         ("O", "1e23", "a", "23e000000000000000000000001")]
+
 
 def write(folder, name, data):
     (CORPUS / folder).mkdir(parents=True, exist_ok=True)
@@ -62,6 +73,13 @@ def main():
                   bytes([header & 0x7F, len(edge_text)]) + edge_text + height.replace(",", local).encode("utf-8"))
         for i, v in enumerate(SINGLES):
             write("float_to_str", f"single-{i:02d}-{setting}", bytes([header]) + struct.pack("<f", v))
+    for setting, header in TASK_SETTINGS.items():
+        local = "." if setting == "english" else ","
+        for i, (p, first, q, second) in enumerate(TASKS):
+            first_text = first.replace(",", local).encode("utf-8")
+            write("pyramid_task", f"{i:02d}-{setting}",
+                  bytes([QUANTITIES.index(p), QUANTITIES.index(q), header, len(first_text)]) + first_text +
+                  second.replace(",", local).encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -459,6 +459,29 @@ PyramidValuesByQuantity ValuesOf(double a, double h) {
     return v;
 }
 
+// The areas the given values fix by one operation are taken from them rather than from a and h,
+// so that one a double holds exactly (G = d²/2 = 198135.125 for d = 629.5) is not an ulp off it
+// and shown on the other side of its half.
+void AreasFromTheGiven(PyramidValuesByQuantity& values, Q first, Q second) {
+    const auto at = [&](Q q) -> double& { return values[IndexOf(q)]; };
+    const auto given = [&](Q q) { return first == q || second == q; };
+    const bool base = given(Q::a) || given(Q::d) || given(Q::G);
+    if (given(Q::d))
+        at(Q::G) = at(Q::d) * at(Q::d) / 2;
+    if (given(Q::S))
+        at(Q::M) = 4 * at(Q::S);
+    if (given(Q::M))
+        at(Q::S) = at(Q::M) / 4;
+    if (given(Q::O) && base) {
+        at(Q::M) = at(Q::O) - at(Q::G);
+        at(Q::S) = at(Q::M) / 4;
+    } else if (given(Q::O) && (given(Q::S) || given(Q::M))) {
+        at(Q::G) = at(Q::O) - at(Q::M);
+    } else if (base && (given(Q::S) || given(Q::M))) {
+        at(Q::O) = at(Q::G) + at(Q::M);
+    }
+}
+
 } // namespace
 
 bool SolvedNumerically(Quantity first, Quantity second) {
@@ -502,6 +525,7 @@ SolveResult SolvePyramid(GivenValue first, GivenValue second) {
         PyramidValuesByQuantity values = ValuesOf(a, h);
         values[IndexOf(first.quantity)] = first.value;
         values[IndexOf(second.quantity)] = second.value;
+        AreasFromTheGiven(values, first.quantity, second.quantity);
         for (std::size_t i = 0; i < kQuantityCount; ++i) {
             if (!std::isfinite(values[i]) || !(values[i] > 0)) {
                 result.outcome = SolveOutcome::OutOfRange;
