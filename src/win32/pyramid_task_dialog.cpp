@@ -17,6 +17,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -41,6 +42,38 @@ std::wstring WithCrLf(const std::string& text) {
     for (const char c : text)
         lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
     return Widen(lines);
+}
+
+constexpr UINT_PTR kChoiceSubclassId = 1;
+
+// A closed choice picks the next item that begins with the very character typed, so that "S"
+// and "s" reach «S – Seitenfläche» and «s – Seitenkante», and "h" twice «hₐ»; the list's own
+// search knows no case. Any other character is left to it.
+LRESULT CALLBACK ChoiceSubclassProcedure(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR) {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(combo, ChoiceSubclassProcedure, kChoiceSubclassId);
+    if (message != WM_CHAR || wParam <= L' ' || SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
+        return DefSubclassProc(combo, message, wParam, lParam);
+    const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    const auto current = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+    for (int step = 1; step <= count; ++step) {
+        const int index = (std::max(current, 0) + step) % count;
+        const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length <= 0)
+            continue;
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        if (text[0] != static_cast<wchar_t>(wParam))
+            continue;
+        if (index != current) {
+            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(combo));
+        }
+        return 0;
+    }
+    return DefSubclassProc(combo, message, wParam, lParam);
 }
 
 class PyramidTaskDialog {
@@ -105,6 +138,7 @@ private:
                 SendMessageW(choice, CB_ADDSTRING, 0,
                              reinterpret_cast<LPARAM>(Widen(shell::ChoiceText(calculation::QuantityAt(i))).c_str()));
             SendMessageW(choice, CB_SETCURSEL, calculation::IndexOf(model_.Given(row)), 0);
+            SetWindowSubclass(choice, ChoiceSubclassProcedure, kChoiceSubclassId, 0);
             Describe(choice, shell::GivenChoiceName(row));
             HWND value = Item(kValueIds[row]);
             MakeFieldEdit(value);
@@ -268,8 +302,16 @@ private:
                 ListView_SetItemText(results, static_cast<int>(row), static_cast<int>(column), cell.data());
             }
         }
-        if (rows > 0)
+        // The names as wide as they need, the values sharing what is left.
+        if (rows > 0) {
+            ListView_SetColumnWidth(results, 0, LVSCW_AUTOSIZE_USEHEADER);
+            const int namesWidth = std::min(ListView_GetColumnWidth(results, 0), width * 7 / 10);
+            ListView_SetColumnWidth(results, 0, namesWidth);
+            for (std::size_t column = 1; column < headers.size(); ++column)
+                ListView_SetColumnWidth(results, static_cast<int>(column),
+                                        (width - namesWidth) / static_cast<int>(headers.size() - 1));
             ListView_SetItemState(results, 0, LVIS_FOCUSED, LVIS_FOCUSED);
+        }
         SendMessageW(results, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(results, nullptr, TRUE);
         UpdateToolTips();

@@ -4,6 +4,9 @@
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
 //        accvalue TITLE ID (name, value and role) | close TITLE | clipboard | setclipboard TEXT |
 //        tooltip | menu | holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM |
+//        rect TITLE ID (a control's rectangle in the window's client area) | disabled TITLE
+//        (the ids of its shown controls that are disabled) | menurect (the popup menu's, on the
+//        screen) |
 //        listview TITLE ID (the column headers, then each row's cells, between "|"; a selected
 //        row starts with "*")
 // holdclipboard opens the clipboard, prints "held" and, once a line arrives on its input,
@@ -304,6 +307,14 @@ int main(int argc, char** argv) {
     }
     if (command == "tooltip")
         return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(TOOLTIPS_CLASSW)) ? 0 : 1;
+    if (command == "menurect") {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        RECT rect{};
+        if (menu == nullptr || !IsWindowVisible(menu) || !GetWindowRect(menu, &rect))
+            return 3;
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+        return 0;
+    }
     // A popup menu is up: its window (Wine lets no other process read its items).
     if (command == "menu")
         return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(L"#32768")) ? 0 : 1;
@@ -322,6 +333,25 @@ int main(int argc, char** argv) {
         return Focus(window);
     if (command == "enabled") {
         std::printf("%s\n", IsWindowEnabled(window) ? "enabled" : "disabled");
+        return 0;
+    }
+    if (command == "rect" && argc > 3) {
+        RECT rect{};
+        HWND control = GetDlgItem(window, std::atoi(argv[3]));
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+        return control != nullptr ? 0 : 3;
+    }
+    if (command == "disabled") {
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM) -> BOOL {
+                if (IsWindowVisible(child) && !IsWindowEnabled(child))
+                    std::printf("%d\n", GetDlgCtrlID(child));
+                return TRUE;
+            },
+            0);
         return 0;
     }
     if (command == "listview" && argc > 3)
