@@ -308,6 +308,59 @@ class TaskDialogUnit(DialogTest):
         self.assertEqual(self.main_window(program)[2], [WORKED_6_4])
 
 
+class FieldColours(DialogTest):
+    """The fields' colours as the screen shows them, by the main window's rule."""
+
+    @staticmethod
+    def ink(left, top, width, height):
+        """(background, text): the commonest colour of a screen box and the one farthest from it."""
+        raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "-depth", "8",
+                              "rgb:-"], capture_output=True, check=True, timeout=SECONDS).stdout
+        counts = {}
+        for i in range(0, len(raw) - 2, 3):
+            colour = tuple(raw[i:i + 3])
+            counts[colour] = counts.get(colour, 0) + 1
+        background = max(counts, key=counts.get)
+        return background, max(counts, key=lambda colour: gui_test.contrast(colour, background))
+
+    def field_ink(self, program, dialog):
+        geometry = run("xwininfo", "-id", dialog).stdout
+        x, y = [int(line.split(":")[1]) for line in geometry.splitlines()
+                if line.strip().startswith(("Absolute upper-left X", "Absolute upper-left Y"))]
+        left, top, right, bottom = map(int, program.probe("rect", DIALOG, str(VALUES[0]))[0].split())
+        # Inside the field's border.
+        return self.ink(x + left + 3, y + top + 3, right - left - 6, bottom - top - 6)
+
+    def fill_first_field(self, program, dialog):
+        self.give(program, 0, "a", "8888")
+        program.keys("Tab")
+        until(lambda: self.focus(program), CHOICES[1])
+        return until(lambda: self.field_ink(program, dialog), lambda ink: ink[1] != ink[0])
+
+
+class TaskDialogFields(FieldColours):
+    def test_the_fields_are_yellow_with_black_text(self):
+        program = self.start()
+        dialog = self.open_by_keyboard(program)
+        self.assertEqual(self.fill_first_field(program, dialog), ((255, 255, 0), (0, 0, 0)))
+
+
+class TaskDialogHighContrast(FieldColours):
+    """A test build that answers "on", with High Contrast Black in the registry as
+    gui_test.HighContrast sets it up."""
+
+    setUp = gui_test.HighContrast.setUp
+
+    def test_the_fields_take_the_systems_window_colours(self):
+        program = self.start(program=os.environ["PYRAMIDE_HIGH_CONTRAST"])
+        program.window = program.wait_for_window(TITLE)
+        run("xdotool", "windowactivate", "--sync", program.window, check=False)
+        until(program.focus, lambda focus: focus is not None)
+        dialog = self.open_by_keyboard(program)
+        self.assertEqual(self.fill_first_field(program, dialog), ((0, 0, 0), (255, 255, 255)))
+        program.screenshot("task-dialog-high-contrast")
+
+
 def main():
     gui_test.PROGRAM, gui_test.PROBE = sys.argv[1], sys.argv[2]
     gui_test.make_prefix()
