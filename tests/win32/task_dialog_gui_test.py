@@ -178,6 +178,11 @@ class TaskDialogOpening(DialogTest):
         self.assertNotIn(SOUGHT["a"], self.shown(program))
         self.assertIn(SOUGHT["O"], self.shown(program))
 
+        # Typing a symbol picks the item that begins with it, case and all; again, the next one.
+        for key, item in [("S", "S – Seitenfläche"), ("s", "s – Seitenkante"), ("h", "h – Höhe"),
+                          ("h", "hₐ – Seitenhöhe"), ("h", "h – Höhe")]:
+            program.keys(key)
+            self.assertEqual(until(lambda: self.text(program, CHOICES[0]), item), item)
         self.give_pair(program, ("O", "96"), ("V", "48"))
         self.assertEqual(self.results_become(program, TWO_PYRAMIDS), TWO_PYRAMIDS)
         self.assertEqual(self.focus(program), VALUES[1])
@@ -263,6 +268,21 @@ class TaskDialogRefusals(DialogTest):
                 self.assertEqual(self.focus(program), VALUES[1])
                 program.keys("shift+Tab", "shift+Tab", "shift+Tab")
                 self.assertEqual(until(lambda: self.focus(program), CHOICES[0]), CHOICES[0])
+        # 64 KiB pasted into a field is read and refused, quoted at the error box's bound. (A
+        # megabyte keeps Wine's edit control busy for minutes, see NOTES.md.)
+        program.probe("setclipboard", "7" * 1024, "64", "x")
+        self.give(program, 0, "a", "6")
+        program.keys("Tab", "Tab")
+        self.assertEqual(until(lambda: self.focus(program), VALUES[1]), VALUES[1])
+        program.keys("ctrl+v")
+        started = time.monotonic()
+        length = until(lambda: len(self.text(program, VALUES[1])), 64 * 1024 + 1)
+        program.keys("Return")
+        said = until(lambda: self.text(program, MESSAGE), lambda text: text.startswith("\"7777"))
+        print(f"64 KiB pasted: read and refused in {time.monotonic() - started:.2f} s", file=sys.stderr)
+        self.assertEqual(length, 64 * 1024 + 1)
+        self.assertTrue(said.endswith("…\" is an invalid float."), said[-40:])
+        self.assertLess(len(said), 1100)
         program.screenshot("task-dialog-refusal")
         program.keys("Escape")
         self.assertTrue(self.dialog_gone(program))

@@ -3,6 +3,7 @@
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
 //        accvalue TITLE ID (name, value and role) | close TITLE | clipboard | setclipboard TEXT |
+//        setclipboard TEXT COUNT TAIL (COUNT times TEXT, then TAIL: more than a command line holds) |
 //        tooltip | menu | holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM |
 //        rect TITLE ID (a control's rectangle in the window's client area) | disabled TITLE
 //        (the ids of its shown controls that are disabled) | menurect (the popup menu's, on the
@@ -284,6 +285,12 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "clipboard")
         return Clipboard();
+    if (command == "setclipboard" && argc > 4) {
+        std::string text;
+        for (int i = std::atoi(argv[3]); i > 0; --i)
+            text += argv[2];
+        return SetClipboard((text + argv[4]).c_str());
+    }
     if (command == "setclipboard" && argc > 2)
         return SetClipboard(argv[2]);
     if (command == "holdclipboard" && argc > 2)
