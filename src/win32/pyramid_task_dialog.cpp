@@ -183,6 +183,10 @@ private:
 
     // The check boxes of the quantities not given, two to a line in the results' order.
     void PlaceSoughtBoxes() {
+        // The group box lies under its check boxes: a dialog's first control is on top, and
+        // siblings that overlap paint over each other.
+        HWND group = Item(IDC_TASK_SOUGHT_GROUP);
+        SetWindowPos(group, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         int place = 0;
         for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
             const Quantity q = calculation::QuantityAt(i);
@@ -196,6 +200,10 @@ private:
             }
             ShowWindow(box, offered ? SW_SHOWNA : SW_HIDE);
         }
+        RECT area{};
+        GetWindowRect(group, &area);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&area), 2);
+        RedrawWindow(dialog_, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 
     void Command(int id, int code) {

@@ -159,6 +159,26 @@ class DialogTest(ProgramTest):
         worked = program.clipboard()
         return fields, cells, worked
 
+    @staticmethod
+    def ink(left, top, width, height):
+        """(background, text): the commonest colour of a screen box and the one farthest from it."""
+        raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "-depth", "8",
+                              "rgb:-"], capture_output=True, check=True, timeout=SECONDS).stdout
+        counts = {}
+        for i in range(0, len(raw) - 2, 3):
+            colour = tuple(raw[i:i + 3])
+            counts[colour] = counts.get(colour, 0) + 1
+        background = max(counts, key=counts.get)
+        return background, max(counts, key=lambda colour: gui_test.contrast(colour, background))
+
+    def screen_box(self, program, dialog, identifier, inset):
+        """A control's rectangle on the screen, `inset` pixels inside its edges."""
+        geometry = run("xwininfo", "-id", dialog).stdout
+        x, y = [int(line.split(":")[1]) for line in geometry.splitlines()
+                if line.strip().startswith(("Absolute upper-left X", "Absolute upper-left Y"))]
+        left, top, right, bottom = map(int, program.probe("rect", DIALOG, str(identifier))[0].split())
+        return x + left + inset, y + top + inset, right - left - 2 * inset, bottom - top - 2 * inset
+
     def assertNoErrorBox(self, program):
         self.assertTrue(program.running())
         self.assertNotEqual(program.ask_probe("box", APPLICATION_TITLE).returncode, 0, "an error box is up")
@@ -168,7 +188,7 @@ class TaskDialogOpening(DialogTest):
     def test_keyboard_opens_it_enter_computes_and_the_copy_is_the_command_lines(self):
         program = self.compute(self.locale, "6", "4")
         before = self.main_window(program)
-        self.open_by_keyboard(program)
+        dialog = self.open_by_keyboard(program)
         self.assertEqual([self.text(program, c) for c in CHOICES + (UNIT,)],
                          ["a – Grundkante", "h – Höhe", "ohne"])
         self.assertEqual([self.text(program, v) for v in VALUES], ["", ""])
@@ -185,6 +205,12 @@ class TaskDialogOpening(DialogTest):
             self.assertEqual(until(lambda: self.text(program, CHOICES[0]), item), item)
         self.give_pair(program, ("O", "96"), ("V", "48"))
         self.assertEqual(self.results_become(program, TWO_PYRAMIDS), TWO_PYRAMIDS)
+        # Every check box offered shows its text on the screen, after the boxes have moved.
+        for symbol in QUANTITIES:
+            if SOUGHT[symbol] in self.shown(program):
+                with self.subTest(sought=symbol):
+                    background, text = self.ink(*self.screen_box(program, dialog, SOUGHT[symbol], 1))
+                    self.assertGreaterEqual(gui_test.contrast(text, background), 4.5, (background, text))
         self.assertEqual(self.focus(program), VALUES[1])
         self.assertEqual(self.text(program, MESSAGE), "")
         self.assertNotIn(COPY, self.disabled(program))
@@ -331,25 +357,9 @@ class TaskDialogUnit(DialogTest):
 class FieldColours(DialogTest):
     """The fields' colours as the screen shows them, by the main window's rule."""
 
-    @staticmethod
-    def ink(left, top, width, height):
-        """(background, text): the commonest colour of a screen box and the one farthest from it."""
-        raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "-depth", "8",
-                              "rgb:-"], capture_output=True, check=True, timeout=SECONDS).stdout
-        counts = {}
-        for i in range(0, len(raw) - 2, 3):
-            colour = tuple(raw[i:i + 3])
-            counts[colour] = counts.get(colour, 0) + 1
-        background = max(counts, key=counts.get)
-        return background, max(counts, key=lambda colour: gui_test.contrast(colour, background))
-
     def field_ink(self, program, dialog):
-        geometry = run("xwininfo", "-id", dialog).stdout
-        x, y = [int(line.split(":")[1]) for line in geometry.splitlines()
-                if line.strip().startswith(("Absolute upper-left X", "Absolute upper-left Y"))]
-        left, top, right, bottom = map(int, program.probe("rect", DIALOG, str(VALUES[0]))[0].split())
         # Inside the field's border.
-        return self.ink(x + left + 3, y + top + 3, right - left - 6, bottom - top - 6)
+        return self.ink(*self.screen_box(program, dialog, VALUES[0], 3))
 
     def fill_first_field(self, program, dialog):
         self.give(program, 0, "a", "8888")
