@@ -3,9 +3,11 @@
 #include "win32/high_contrast.h"
 #include "win32/result_grid.h"
 
+#include "shell/worked_command.h"
 #include "win32/clipboard.h"
 #include "win32/gdi_handle.h"
 #include "win32/key_chord.h"
+#include "win32/pyramid_task_dialog.h"
 #include "win32/table_menu.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
@@ -323,7 +325,20 @@ void ResultGrid::OpenMenu(LPARAM screenPoint) {
         point = POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
         ClientToScreen(window_, &point);
     }
-    ShowTableMenu(window_, point, {table_, model_, worked_});
+    const TaskMenuChoice choice = ShowTableMenu(window_, point, {table_, model_, worked_}, unit_);
+    if (choice.unit)
+        SetUnit(*choice.unit);
+    if (choice.openTaskDialog)
+        RunPyramidTaskDialog(GetAncestor(window_, GA_ROOT), unit_);
+}
+
+void ResultGrid::SetUnit(shell::LengthUnit unit) {
+    unit_ = unit;
+    if (worked_) {
+        shell::WorkedSolution again = worked_->InUnit(unit);
+        shell::WriteWorkedToolTips(again, *this);
+        worked_ = std::move(again);
+    }
 }
 
 } // namespace win32

@@ -47,6 +47,10 @@ public:
 
     // The worked solution of the last successful command, which the context menu copies.
     void SetWorkedSolution(shell::WorkedSolution solution) { worked_ = std::move(solution); }
+    // The unit of the worked solution, chosen in the menu; the cells keep their texts.
+    shell::LengthUnit Unit() const { return unit_; }
+    // Rebuilds the worked solution of what the table shows, and its tooltips, in `unit`.
+    void SetUnit(shell::LengthUnit unit);
 
     // Window procedure side.
     void AttachWindow(HWND window) { window_ = window; }
@@ -69,6 +73,7 @@ private:
     calculation::ResultTable table_;
     shell::ResultGridModel model_;
     std::optional<shell::WorkedSolution> worked_;
+    shell::LengthUnit unit_ = shell::LengthUnit::None;
     GridAutomation automation_{*this};
 };
 

@@ -109,7 +109,7 @@ void Tfpyramide::FormCreate() {
 
 void Tfpyramide::b_berechnenClick() {
     t_ausgabe->SetWorkedSolution(shell::RunWorkedCommand(WindowText(e_kante), WindowText(e_hoehe), *t_ausgabe,
-                                                         calculation::DefaultFormatSettings));
+                                                         calculation::DefaultFormatSettings, t_ausgabe->Unit()));
 }
 
 HWND Tfpyramide::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, int id,

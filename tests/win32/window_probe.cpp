@@ -3,7 +3,13 @@
 // tell (the controls' texts, the focused control, the clipboard's own CR LF, accessibility).
 // Usage: window_probe texts TITLE | box TITLE | focus TITLE | boxfocus TITLE | enabled TITLE |
 //        accvalue TITLE ID (name, value and role) | close TITLE | clipboard | setclipboard TEXT |
-//        tooltip | menu | holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM
+//        setclipboard TEXT COUNT TAIL (COUNT times TEXT, then TAIL: more than a command line holds) |
+//        tooltip | menu | holdclipboard MILLISECONDS | state CLASS | start SHOWCOMMAND PROGRAM |
+//        rect TITLE ID (a control's rectangle in the window's client area) | disabled TITLE
+//        (the ids of its shown controls that are disabled) | menurect (the popup menu's, on the
+//        screen) |
+//        listview TITLE ID (the column headers, then each row's cells, between "|"; a selected
+//        row starts with "*")
 // holdclipboard opens the clipboard, prints "held" and, once a line arrives on its input,
 // waits MILLISECONDS before closing it. start runs PROGRAM as a launcher that asks for
 // SHOWCOMMAND (a number, SW_*) would, and prints nothing. state prints a window's place, size
@@ -168,6 +174,60 @@ int AccessibleValue(HWND window, int id) {
     return 0;
 }
 
+// A list view keeps its texts in its own process: the structures go into memory there.
+int ListView(HWND window, int id) {
+    HWND list = GetDlgItem(window, id);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(list, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (list == nullptr || process == nullptr)
+        return 3;
+    constexpr SIZE_T kTextOffset = 1024;
+    constexpr int kTextUnits = 1024;
+    auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, kTextOffset + kTextUnits * sizeof(wchar_t),
+                                                      MEM_COMMIT, PAGE_READWRITE));
+    if (remote == nullptr)
+        return 3;
+    auto* remoteText = reinterpret_cast<wchar_t*>(remote + kTextOffset);
+    const auto readText = [&] {
+        std::wstring text(kTextUnits, L'\0');
+        ReadProcessMemory(process, remoteText, text.data(), kTextUnits * sizeof(wchar_t), nullptr);
+        if (const auto end = text.find(L'\0'); end != std::wstring::npos)
+            text.resize(end);
+        return Escaped(text);
+    };
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    for (int column = 0; column < columns; ++column) {
+        HDITEMW item{};
+        item.mask = HDI_TEXT;
+        item.pszText = remoteText;
+        item.cchTextMax = kTextUnits;
+        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+        SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(remote));
+        std::printf("%s%s", column > 0 ? "|" : "", readText().c_str());
+    }
+    std::printf("\n");
+    const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        if (SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) & LVIS_SELECTED)
+            std::printf("*");
+        for (int column = 0; column < columns; ++column) {
+            LVITEMW item{};
+            item.iSubItem = column;
+            item.pszText = remoteText;
+            item.cchTextMax = kTextUnits;
+            WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
+            std::printf("%s%s", column > 0 ? "|" : "", readText().c_str());
+        }
+        std::printf("\n");
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return 0;
+}
+
 int HoldClipboard(DWORD milliseconds) {
     if (!OpenClipboard(nullptr))
         return 2;
@@ -225,6 +285,12 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "clipboard")
         return Clipboard();
+    if (command == "setclipboard" && argc > 4) {
+        std::string text;
+        for (int i = std::atoi(argv[3]); i > 0; --i)
+            text += argv[2];
+        return SetClipboard((text + argv[4]).c_str());
+    }
     if (command == "setclipboard" && argc > 2)
         return SetClipboard(argv[2]);
     if (command == "holdclipboard" && argc > 2)
@@ -248,6 +314,14 @@ int main(int argc, char** argv) {
     }
     if (command == "tooltip")
         return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(TOOLTIPS_CLASSW)) ? 0 : 1;
+    if (command == "menurect") {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        RECT rect{};
+        if (menu == nullptr || !IsWindowVisible(menu) || !GetWindowRect(menu, &rect))
+            return 3;
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+        return 0;
+    }
     // A popup menu is up: its window (Wine lets no other process read its items).
     if (command == "menu")
         return EnumWindows(PrintShown, reinterpret_cast<LPARAM>(L"#32768")) ? 0 : 1;
@@ -268,6 +342,27 @@ int main(int argc, char** argv) {
         std::printf("%s\n", IsWindowEnabled(window) ? "enabled" : "disabled");
         return 0;
     }
+    if (command == "rect" && argc > 3) {
+        RECT rect{};
+        HWND control = GetDlgItem(window, std::atoi(argv[3]));
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+        return control != nullptr ? 0 : 3;
+    }
+    if (command == "disabled") {
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM) -> BOOL {
+                if (IsWindowVisible(child) && !IsWindowEnabled(child))
+                    std::printf("%d\n", GetDlgCtrlID(child));
+                return TRUE;
+            },
+            0);
+        return 0;
+    }
+    if (command == "listview" && argc > 3)
+        return ListView(window, std::atoi(argv[3]));
     if (command == "accvalue" && argc > 3)
         return AccessibleValue(window, std::atoi(argv[3]));
     if (command == "close") {
