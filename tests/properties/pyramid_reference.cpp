@@ -22,7 +22,7 @@ using calculation::IndexOf;
 using calculation::Quantity;
 using calculation::QuantityKind;
 using Q = Quantity;
-constexpr int kCount = calculation::kQuantityCount;
+constexpr std::size_t kCount = calculation::kQuantityCount;
 
 constexpr std::size_t Index(Q q) {
     return static_cast<std::size_t>(IndexOf(q));
@@ -488,8 +488,8 @@ Reference ReferencePyramids(Q first, double firstValue, Q second, double secondV
         ReferencePyramid pyramid;
         const double slope = SlopeAt(g, u);
         pyramid.a = ToDouble(a);
-        for (int i = 0; i < kCount; ++i) {
-            const auto k = static_cast<std::size_t>(i);
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const std::size_t k = i;
             const Real& x = values[k];
             if (!(x < Real(DBL_MAX)) || x < Real(DBL_MIN))
                 reference.outcome = ReferenceOutcome::OutOfRange;

@@ -22,7 +22,7 @@ namespace {
 
 using calculation::Quantity;
 using Q = Quantity;
-constexpr int kCount = calculation::kQuantityCount;
+constexpr std::size_t kCount = calculation::kQuantityCount;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -602,7 +602,7 @@ private:
         if (sought.Empty())
             sought = calculation::QuantitySet::All().Without(task_.first.quantity).Without(task_.second.quantity);
         std::string expected = "Gesucht: ";
-        for (int i = 0; i < kCount; ++i) {
+        for (std::size_t i = 0; i < kCount; ++i) {
             if (!sought.Has(QuantityAt(i)))
                 continue;
             expected += std::string(sought_.empty() ? "" : ", ") + std::string(SymbolText(QuantityAt(i)));

@@ -172,16 +172,16 @@ void Work(std::uint64_t tasks, std::uint64_t seed) {
         const std::string h = PupilNumber(random, separator);
         const auto values = properties::PyramidValuesOf(calculation::StrToFloat(a, settings),
                                                         calculation::StrToFloat(h, settings));
-        int p = std::uniform_int_distribution<int>(0, calculation::kQuantityCount - 1)(random);
-        int q = std::uniform_int_distribution<int>(0, calculation::kQuantityCount - 2)(random);
+        std::size_t p = std::uniform_int_distribution<std::size_t>(0, calculation::kQuantityCount - 1)(random);
+        std::size_t q = std::uniform_int_distribution<std::size_t>(0, calculation::kQuantityCount - 2)(random);
         q += q >= p ? 1 : 0;
-        const auto text = [&](int index) {
+        const auto text = [&](std::size_t index) {
             const Quantity quantity = calculation::QuantityAt(index);
             if (quantity == Quantity::a)
                 return a;
             if (quantity == Quantity::h)
                 return h;
-            return Rounded(values[static_cast<std::size_t>(index)], std::uniform_int_distribution<int>(2, 4)(random),
+            return Rounded(values[index], std::uniform_int_distribution<int>(2, 4)(random),
                            separator);
         };
         shell::Task task;
