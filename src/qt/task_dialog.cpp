@@ -84,7 +84,7 @@ TaskDialog::TaskDialog(QWidget* parent, shell::LengthUnit unit) : QDialog(parent
     auto* unitLabel = new QLabel(FromUtf8(shell::kUnitLabel), this);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("unit"));
-    unit_->setAccessibleName(FromUtf8(shell::kUnitLabel.substr(0, shell::kUnitLabel.size() - 1)));
+    unit_->setAccessibleName(FromUtf8(shell::kUnitName));
     for (shell::LengthUnit u : shell::kLengthUnits) {
         unit_->addItem(FromUtf8(shell::UnitChoiceText(u)));
         if (u == unit)

@@ -92,11 +92,8 @@ void Tfpyramide::b_berechnenClick() {
 void Tfpyramide::SetUnit(shell::LengthUnit unit) {
     unit_ = unit;
     // The worked solution of what the table shows, in the new unit.
-    if (const auto& worked = t_ausgabe->Worked()) {
-        shell::WorkedSolution again = worked->InUnit(unit);
-        shell::WriteWorkedToolTips(again, *t_ausgabe);
-        t_ausgabe->SetWorkedSolution(std::move(again));
-    }
+    if (const auto& worked = t_ausgabe->Worked())
+        t_ausgabe->SetWorkedSolution(shell::RewriteInUnit(*worked, unit, *t_ausgabe));
 }
 
 TaskDialog* Tfpyramide::OpenTaskDialog() {

@@ -24,6 +24,7 @@ inline constexpr std::string_view kUnitMenu = "&Einheit";
 // The unit menu's radio items: "&ohne", "m&m", "&cm", "&dm", "&m".
 std::string_view UnitMenuItem(LengthUnit unit);
 inline constexpr std::string_view kUnitLabel = "Einheit:";
+inline constexpr std::string_view kUnitName = "Einheit"; // the unit choice's accessible name
 inline constexpr std::string_view kSoughtLabel = "Gesucht:";
 inline constexpr std::string_view kComputeButton = "Berechnen";
 inline constexpr std::string_view kCopyButton = "Rechenweg kopieren";

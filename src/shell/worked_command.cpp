@@ -41,6 +41,12 @@ void WriteWorkedToolTips(const WorkedSolution& solution, calculation::CellWriter
         [&](calculation::CellAddress cell) { table.SetCellToolTip(cell, solution.ToolTip(cell.row)); });
 }
 
+WorkedSolution RewriteInUnit(const WorkedSolution& solution, LengthUnit unit, calculation::CellWriter& table) {
+    WorkedSolution again = solution.InUnit(unit);
+    WriteWorkedToolTips(again, table);
+    return again;
+}
+
 void ClearWorkedToolTips(calculation::CellWriter& table) {
     ForEachSolutionCell([&](calculation::CellAddress cell) { table.SetCellToolTip(cell, {}); });
 }

@@ -22,6 +22,10 @@ WorkedSolution RunWorkedCommand(std::string_view edgeText, std::string_view heig
 // Gives each solution cell its step of `solution` as tooltip.
 void WriteWorkedToolTips(const WorkedSolution& solution, calculation::CellWriter& table);
 
+// `solution` rebuilt in `unit`, with each solution cell's tooltip rewritten: the table's cells
+// keep their texts.
+WorkedSolution RewriteInUnit(const WorkedSolution& solution, LengthUnit unit, calculation::CellWriter& table);
+
 // Takes each solution cell's tooltip away, while the cells show values no step describes yet.
 void ClearWorkedToolTips(calculation::CellWriter& table);
 

@@ -37,13 +37,6 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
-std::wstring WithCrLf(const std::string& text) {
-    std::string lines;
-    for (const char c : text)
-        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return Widen(lines);
-}
-
 constexpr UINT_PTR kChoiceSubclassId = 1;
 
 // A closed choice picks the next item that begins with the very character typed, so that "S"
@@ -152,7 +145,7 @@ private:
             if (shell::kLengthUnits[i] == model_.Unit())
                 SendMessageW(unit, CB_SETCURSEL, i, 0);
         }
-        Describe(unit, std::string(shell::kUnitLabel.substr(0, shell::kUnitLabel.size() - 1)));
+        Describe(unit, std::string(shell::kUnitName));
         SetWindowTextW(Item(IDC_TASK_SOUGHT_GROUP), Widen(shell::kSoughtLabel).c_str());
         for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
             const Quantity q = calculation::QuantityAt(i);
@@ -339,7 +332,7 @@ private:
         }
         toolCount_ = model_.ResultRows().size();
         for (std::size_t row = 0; row < toolCount_; ++row) {
-            std::wstring text = WithCrLf(model_.ToolTip(row));
+            std::wstring text = WidenLines(model_.ToolTip(row));
             tool.uFlags = TTF_SUBCLASS;
             tool.uId = row + 1;
             ListView_GetItemRect(results, static_cast<int>(row), &tool.rect, LVIR_BOUNDS);

@@ -33,14 +33,6 @@ bool IsHeading(CellAddress cell) {
     return !shell::ResultGridModel::IsOrdinaryCell(cell);
 }
 
-// Tooltips break lines at CR LF.
-std::string LinesEndedByCrLf(const std::string& text) {
-    std::string lines;
-    for (const char c : text)
-        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return lines;
-}
-
 int ToolId(CellAddress cell) {
     return cell.row * kTableColumns + cell.column + 1;
 }
@@ -306,7 +298,7 @@ void ResultGrid::UpdateToolTips() {
             tool.hwnd = window_;
             tool.uId = static_cast<UINT_PTR>(ToolId(cell));
             SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-            std::wstring text = Widen(LinesEndedByCrLf(table_.CellToolTip(cell)));
+            std::wstring text = WidenLines(table_.CellToolTip(cell));
             if (text.empty())
                 continue;
             tool.rect = CellRect(cell);
@@ -334,11 +326,8 @@ void ResultGrid::OpenMenu(LPARAM screenPoint) {
 
 void ResultGrid::SetUnit(shell::LengthUnit unit) {
     unit_ = unit;
-    if (worked_) {
-        shell::WorkedSolution again = worked_->InUnit(unit);
-        shell::WriteWorkedToolTips(again, *this);
-        worked_ = std::move(again);
-    }
+    if (worked_)
+        worked_ = shell::RewriteInUnit(*worked_, unit, *this);
 }
 
 } // namespace win32

@@ -38,4 +38,14 @@ std::string Narrow(std::wstring_view utf16) {
     return narrow;
 }
 
+std::wstring WidenLines(std::string_view utf8) {
+    std::string lines;
+    for (const char c : utf8) {
+        if (c == '\n')
+            lines += '\r';
+        lines += c;
+    }
+    return Widen(lines);
+}
+
 } // namespace win32
