@@ -6,11 +6,13 @@
 #include "qt/accessible_text.h"
 #include "qt/error_box.h"
 #include "qt/result_grid.h"
+#include "qt/task_dialog.h"
 #include "shell/accessible_texts.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace qt {
 namespace {
@@ -25,6 +27,13 @@ QAccessibleInterface* CreateAccessible(const QString& key, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (key == QLatin1String("qt::ResultGrid"))
         return new AccessibleGrid(static_cast<ResultGrid*>(widget));
+    // The task dialog's results, whose row headers Qt's own interface leaves out of a row. Qt
+    // asks for it while the table is being built, before it has a name.
+    if (key == QLatin1String("QTableWidget")) {
+        if (const auto* dialog = qobject_cast<TaskDialog*>(widget->window()))
+            return new AccessibleGrid(static_cast<QTableWidget*>(widget),
+                                      QString::fromStdString(dialog->Model().ColumnHeaders().front()));
+    }
     if (key == QLatin1String("qt::FieldEdit"))
         return new AccessibleField(static_cast<QLineEdit*>(widget), Language(shell::kWindowLanguage));
     if (key == QLatin1String("qt::Tfpyramide"))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Our own accessible interfaces where Qt's would mislead a screen reader: the window as a
 // frame, the drawing as an image, the fields and the error text with their language, the
-// result table with its headers, and the announcement.
+// result tables with their headers, and the announcement.
 #pragma once
 
 namespace qt {

@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPointer>
+#include <QTableWidget>
 
 namespace qt {
 namespace {
@@ -15,18 +17,121 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The main window's grid: its heading row and label column are its own cells.
+class ResultGridSource : public GridSource {
+public:
+    explicit ResultGridSource(ResultGrid* grid) : grid_(grid) {}
+
+    int RowCount() const override { return grid_->rowCount(); }
+    int ColumnCount() const override { return grid_->columnCount(); }
+    QString Text(calculation::CellAddress cell) const override { return grid_->Cell(cell); }
+    QRect ScreenRect(calculation::CellAddress cell) const override {
+        const QRect rect = grid_->visualRect(grid_->model()->index(cell.row, cell.column));
+        return QRect(grid_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    std::optional<calculation::CellAddress> CellAt(QPoint onScreen) const override {
+        const QModelIndex index = grid_->indexAt(grid_->viewport()->mapFromGlobal(onScreen));
+        if (!index.isValid())
+            return std::nullopt;
+        return calculation::CellAddress{index.column(), index.row()};
+    }
+    std::optional<calculation::CellAddress> Current() const override { return grid_->CurrentCell(); }
+    bool IsSelected(calculation::CellAddress cell) const override {
+        return shell::Contains(grid_->Selection(), cell);
+    }
+    bool HasFocus() const override { return grid_->hasFocus(); }
+    // The range selected, when it spans more than one cell.
+    QString CurrentDescription() const override {
+        const shell::CellRange range = grid_->Selection();
+        if (range.first.row == range.last.row && range.first.column == range.last.column)
+            return {};
+        return FromUtf8(shell::RangeAnnouncement(grid_->Content(), range));
+    }
+
+private:
+    ResultGrid* grid_;
+};
+
+// A table whose headers are the view's header sections: the corner, the column headers and
+// the row headers become the table's row 0 and column 0, as in the main window's grid.
+class HeaderedTableSource : public GridSource {
+public:
+    HeaderedTableSource(QTableWidget* table, QString corner) : table_(table), corner_(std::move(corner)) {}
+
+    int RowCount() const override { return table_->rowCount() + 1; }
+    int ColumnCount() const override { return table_->columnCount() + 1; }
+    QString Text(calculation::CellAddress cell) const override {
+        if (cell.row == 0 && cell.column == 0)
+            return corner_;
+        const QAbstractItemModel* model = table_->model();
+        if (cell.row == 0)
+            return model->headerData(cell.column - 1, Qt::Horizontal).toString();
+        if (cell.column == 0)
+            return model->headerData(cell.row - 1, Qt::Vertical).toString();
+        return model->index(cell.row - 1, cell.column - 1).data().toString();
+    }
+    QRect ScreenRect(calculation::CellAddress cell) const override {
+        const QHeaderView* columns = table_->horizontalHeader();
+        const QHeaderView* rows = table_->verticalHeader();
+        if (cell.row == 0 && cell.column == 0)
+            return QRect(QPoint(rows->mapToGlobal(QPoint()).x(), columns->mapToGlobal(QPoint()).y()),
+                         QSize(rows->width(), columns->height()));
+        if (cell.row == 0)
+            return OnScreen(columns, QRect(columns->sectionViewportPosition(cell.column - 1), 0,
+                                           columns->sectionSize(cell.column - 1), columns->height()));
+        if (cell.column == 0)
+            return OnScreen(rows, QRect(0, rows->sectionViewportPosition(cell.row - 1), rows->width(),
+                                        rows->sectionSize(cell.row - 1)));
+        return OnScreen(table_, table_->visualRect(table_->model()->index(cell.row - 1, cell.column - 1)));
+    }
+    std::optional<calculation::CellAddress> CellAt(QPoint onScreen) const override {
+        const QModelIndex index = table_->indexAt(table_->viewport()->mapFromGlobal(onScreen));
+        if (index.isValid())
+            return calculation::CellAddress{index.column() + 1, index.row() + 1};
+        const QHeaderView* columns = table_->horizontalHeader();
+        const QPoint onColumns = columns->viewport()->mapFromGlobal(onScreen);
+        if (columns->viewport()->rect().contains(onColumns) && columns->logicalIndexAt(onColumns) >= 0)
+            return calculation::CellAddress{columns->logicalIndexAt(onColumns) + 1, 0};
+        const QHeaderView* rows = table_->verticalHeader();
+        const QPoint onRows = rows->viewport()->mapFromGlobal(onScreen);
+        if (rows->viewport()->rect().contains(onRows) && rows->logicalIndexAt(onRows) >= 0)
+            return calculation::CellAddress{0, rows->logicalIndexAt(onRows) + 1};
+        return std::nullopt;
+    }
+    std::optional<calculation::CellAddress> Current() const override {
+        const QModelIndex index = table_->currentIndex();
+        if (!index.isValid())
+            return std::nullopt;
+        return calculation::CellAddress{index.column() + 1, index.row() + 1};
+    }
+    bool IsSelected(calculation::CellAddress cell) const override {
+        return table_->selectionModel()->isSelected(table_->model()->index(cell.row - 1, cell.column - 1));
+    }
+    bool HasFocus() const override { return table_->hasFocus(); }
+
+private:
+    // `rect` in the viewport of `view`.
+    static QRect OnScreen(const QAbstractItemView* view, QRect rect) {
+        return QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+
+    QTableWidget* table_;
+    QString corner_;
+};
+
 class AccessibleCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    AccessibleCell(ResultGrid* grid, calculation::CellAddress cell) : grid_(grid), cell_(cell) {}
+    AccessibleCell(QWidget* widget, const GridSource* source, calculation::CellAddress cell)
+        : widget_(widget), source_(source), cell_(cell) {}
 
     bool isValid() const override {
-        return grid_ && cell_.row < grid_->rowCount() && cell_.column < grid_->columnCount();
+        return widget_ && cell_.row < source_->RowCount() && cell_.column < source_->ColumnCount();
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
-        return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+        return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -37,10 +142,9 @@ public:
         if (!isValid())
             return {};
         if (kind == QAccessible::Name)
-            return grid_->Cell(cell_);
-        // The range selected, read after the current cell when it spans more than one.
-        if (kind == QAccessible::Description && IsCurrent() && RangeIsWide())
-            return FromUtf8(shell::RangeAnnouncement(grid_->Content(), grid_->Selection()));
+            return source_->Text(cell_);
+        if (kind == QAccessible::Description && IsCurrent())
+            return source_->CurrentDescription();
         return {};
     }
 
@@ -68,18 +172,13 @@ public:
             state.selectable = true;
             state.multiSelectable = true;
             state.extSelectable = true;
-            state.focused = grid_->hasFocus() && IsCurrent();
+            state.focused = source_->HasFocus() && IsCurrent();
             state.selected = isSelected();
         }
         return state;
     }
 
-    QRect rect() const override {
-        if (!isValid())
-            return {};
-        const QRect cell = grid_->visualRect(grid_->model()->index(cell_.row, cell_.column));
-        return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-    }
+    QRect rect() const override { return isValid() ? source_->ScreenRect(cell_) : QRect(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableCellInterface
@@ -88,8 +187,7 @@ public:
     }
 
     bool isSelected() const override {
-        return isValid() && shell::RoleOfCell(cell_) == shell::CellRole::Data &&
-               shell::Contains(grid_->Selection(), cell_);
+        return isValid() && shell::RoleOfCell(cell_) == shell::CellRole::Data && source_->IsSelected(cell_);
     }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -105,12 +203,8 @@ public:
 
 private:
     bool IsCurrent() const {
-        const calculation::CellAddress current = grid_->CurrentCell();
-        return current.column == cell_.column && current.row == cell_.row;
-    }
-    bool RangeIsWide() const {
-        const shell::CellRange range = grid_->Selection();
-        return range.first.row != range.last.row || range.first.column != range.last.column;
+        const std::optional<calculation::CellAddress> current = source_->Current();
+        return current && current->column == cell_.column && current->row == cell_.row;
     }
     QList<QAccessibleInterface*> Header(std::optional<calculation::CellAddress> header) const {
         QAccessibleInterface* table = parent();
@@ -119,29 +213,34 @@ private:
         return {table->tableInterface()->cellAt(header->row, header->column)};
     }
 
-    QPointer<ResultGrid> grid_;
+    // The cells die with the table, and the table's source with it.
+    QPointer<QWidget> widget_;
+    const GridSource* source_;
     calculation::CellAddress cell_;
 };
 
 } // namespace
 
-AccessibleGrid::AccessibleGrid(ResultGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+AccessibleGrid::AccessibleGrid(QWidget* widget, std::unique_ptr<GridSource> source)
+    : QAccessibleWidget(widget, QAccessible::Table), source_(std::move(source)) {}
+
+AccessibleGrid::AccessibleGrid(ResultGrid* grid)
+    : AccessibleGrid(grid, std::make_unique<ResultGridSource>(grid)) {}
+
+AccessibleGrid::AccessibleGrid(QTableWidget* table, QString corner)
+    : AccessibleGrid(table, std::make_unique<HeaderedTableSource>(table, std::move(corner))) {}
 
 AccessibleGrid::~AccessibleGrid() {
     for (const auto& [key, id] : cells_)
         QAccessible::deleteAccessibleInterface(id);
 }
 
-ResultGrid* AccessibleGrid::Grid() const {
-    return static_cast<ResultGrid*>(widget());
-}
-
 int AccessibleGrid::rowCount() const {
-    return Grid()->rowCount();
+    return source_->RowCount();
 }
 
 int AccessibleGrid::columnCount() const {
-    return Grid()->columnCount();
+    return source_->ColumnCount();
 }
 
 int AccessibleGrid::childCount() const {
@@ -157,10 +256,10 @@ QAccessibleInterface* AccessibleGrid::child(int index) const {
 QAccessibleInterface* AccessibleGrid::cellAt(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    const int key = row * calculation::kTableColumns + column;
+    const std::pair key{row, column};
     if (auto found = cells_.find(key); found != cells_.end())
         return QAccessible::accessibleInterface(found->second);
-    auto* cell = new AccessibleCell(Grid(), {column, row});
+    auto* cell = new AccessibleCell(widget(), source_.get(), {column, row});
     cells_[key] = QAccessible::registerAccessibleInterface(cell);
     return cell;
 }
@@ -175,9 +274,8 @@ int AccessibleGrid::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* AccessibleGrid::childAt(int x, int y) const {
-    const QPoint point = Grid()->viewport()->mapFromGlobal(QPoint(x, y));
-    const QModelIndex index = Grid()->indexAt(point);
-    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+    const std::optional<calculation::CellAddress> cell = source_->CellAt(QPoint(x, y));
+    return cell ? cellAt(cell->row, cell->column) : nullptr;
 }
 
 void* AccessibleGrid::interface_cast(QAccessible::InterfaceType type) {
@@ -201,11 +299,11 @@ QList<QAccessibleInterface*> AccessibleGrid::selectedCells() const {
 }
 
 QString AccessibleGrid::columnDescription(int column) const {
-    return column >= 0 && column < columnCount() ? Grid()->Cell({column, 0}) : QString();
+    return column >= 0 && column < columnCount() ? source_->Text({column, 0}) : QString();
 }
 
 QString AccessibleGrid::rowDescription(int row) const {
-    return row > 0 && row < rowCount() ? Grid()->Cell({0, row}) : QString();
+    return row > 0 && row < rowCount() ? source_->Text({0, row}) : QString();
 }
 
 } // namespace qt
