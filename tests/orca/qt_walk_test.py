@@ -106,7 +106,7 @@ class QtWalk(OrcaWalk):
 
     def test_task_dialog(self):
         """The dialog for other given quantities: its choices and fields by their names, the
-        message line said when it appears, the results table with its first value."""
+        message line said when it appears, the results with the quantity of each row."""
         self.start([PROGRAM])
         self.hear(r"^Pyramidenberechnung Rahmen", "the window at start")
         self.hear(r"^0\b", "the height field at start")
@@ -147,8 +147,19 @@ class QtWalk(OrcaWalk):
         cell = wait_for(first_value, STEP_SECONDS, "the results over AT-SPI")
         x, y, width, height = (int(part) for part in cell[3].split(","))
         self.click(x + width // 2, y + height // 2)
-        words = self.hear(r"3,46", "the first result cell")
-        self.assertIn("Ergebnisse der Aufgabe", self.joined(words))
+        # Orca reads a row whole when it is entered: its quantity, then its values.
+        words = self.hear(r"^3,46", "the first result cell")
+        self.assertRegex(self.joined(words), r"Ergebnisse der Aufgabe.*a – Grundkante\. \| 3,46")
+        self.key("Down")
+        words = self.hear(r"^12,00", "Down to the next quantity")
+        self.assertRegex(self.joined(words), r"h – Höhe\. \| 12,00")
+        # Along the row only the column header is new; where-am-I names both headers.
+        self.key("Right")
+        words = self.hear(r"Spaltenkopf 4,00", "Right to the second solution")
+        self.assertRegex(self.joined(words), r"2\. \|\s+Lösung Spaltenkopf 4,00")
+        self.key("KP_Enter")
+        words = self.hear(r"Zeile 3 von 12", "where-am-I in the results")
+        self.assertRegex(self.joined(words), r"2\. \|\s+Lösung\. \| h – Höhe\. \| Tabellenzelle\. \| 4,00")
         self.key("Escape")
         self.hear(r"Tabelle|Pyramidenberechnung", "back in the main window")
 
