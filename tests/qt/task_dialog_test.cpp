@@ -6,6 +6,7 @@
 #include "qt/result_grid.h"
 #include "qt/task_dialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -241,6 +242,50 @@ private slots:
         // The given two are not offered as sought.
         QVERIFY(!Find<QCheckBox>(dialog, "sought_V")->isVisibleTo(dialog));
         QVERIFY(Find<QCheckBox>(dialog, "sought_h")->isVisibleTo(dialog));
+    }
+
+    // The results as a screen reader's table: the view's headers are its row 0 and column 0,
+    // so that a row read whole starts with its quantity.
+    void resultsForScreenReaders() {
+        qt::TaskDialog* dialog = window_->OpenTaskDialog();
+        Give(dialog, 1, "O", "96");
+        Give(dialog, 2, "V", "48");
+        Keep(dialog, {"a", "h"});
+        QTest::keyClick(Find<QLineEdit>(dialog, "value2"), Qt::Key_Return);
+        auto* results = Find<QTableWidget>(dialog, "results");
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(results);
+        QVERIFY(view != nullptr && view->tableInterface() != nullptr);
+        QAccessibleTableInterface* table = view->tableInterface();
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnCount(), 3);
+        QStringList cells;
+        QList<QAccessible::Role> roles;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                cells << table->cellAt(row, column)->text(QAccessible::Name);
+                roles << table->cellAt(row, column)->role();
+            }
+        }
+        QCOMPARE(cells, (QStringList{"Größe", "1. Lösung", "2. Lösung", "a – Grundkante", "3,46", "6,00",
+                                     "h – Höhe", "12,00", "4,00"}));
+        using R = QAccessible::Role;
+        QCOMPARE(roles, (QList<R>{R::ColumnHeader, R::ColumnHeader, R::ColumnHeader, R::RowHeader, R::Cell,
+                                  R::Cell, R::RowHeader, R::Cell, R::Cell}));
+        QAccessibleTableCellInterface* cell = table->cellAt(2, 2)->tableCellInterface();
+        QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QString("h – Höhe"));
+        QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QString("2. Lösung"));
+        // Qt's view numbers its cells in its events counting its headers, as the table does.
+        QCOMPARE(view->indexOfChild(table->cellAt(2, 2)), 8);
+        QCOMPARE(view->child(8), table->cellAt(2, 2));
+        // A row header lies left of its row's values, where a pointer finds it.
+        const QRect header = table->cellAt(2, 0)->rect();
+        const QRect value = table->cellAt(2, 1)->rect();
+        QCOMPARE(value.center(), results->viewport()->mapToGlobal(
+                                     results->visualItemRect(results->item(1, 0)).center()));
+        QCOMPARE(header.top(), value.top());
+        QVERIFY(header.right() < value.left());
+        QCOMPARE(view->childAt(header.center().x(), header.center().y()), table->cellAt(2, 0));
+        QCOMPARE(view->childAt(value.center().x(), value.center().y()), table->cellAt(2, 1));
     }
 
     // A megabyte pasted into a field is handled like the main window's fields: it is read and
