@@ -17,6 +17,11 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// `rect` in the viewport of `view`, on the screen.
+QRect OnScreen(const QAbstractItemView* view, QRect rect) {
+    return QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
 // The main window's grid: its heading row and label column are its own cells.
 class ResultGridSource : public GridSource {
 public:
@@ -26,8 +31,7 @@ public:
     int ColumnCount() const override { return grid_->columnCount(); }
     QString Text(calculation::CellAddress cell) const override { return grid_->Cell(cell); }
     QRect ScreenRect(calculation::CellAddress cell) const override {
-        const QRect rect = grid_->visualRect(grid_->model()->index(cell.row, cell.column));
-        return QRect(grid_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+        return OnScreen(grid_, grid_->visualRect(grid_->model()->index(cell.row, cell.column)));
     }
     std::optional<calculation::CellAddress> CellAt(QPoint onScreen) const override {
         const QModelIndex index = grid_->indexAt(grid_->viewport()->mapFromGlobal(onScreen));
@@ -110,11 +114,6 @@ public:
     bool HasFocus() const override { return table_->hasFocus(); }
 
 private:
-    // `rect` in the viewport of `view`.
-    static QRect OnScreen(const QAbstractItemView* view, QRect rect) {
-        return QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size());
-    }
-
     QTableWidget* table_;
     QString corner_;
 };
