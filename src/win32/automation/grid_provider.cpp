@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The result grid's fragment root for UI Automation.
-#include "win32/grid_provider.h"
+#include "win32/automation/grid_provider.h"
 
-#include "win32/grid_cell_provider.h"
+#include "win32/automation/grid_cell_provider.h"
+#include "win32/automation/uia_entry_points.h"
+#include "win32/automation/uia_screen_points.h"
+#include "win32/automation/uia_values.h"
 #include "win32/result_grid.h"
-#include "win32/uia_entry_points.h"
-#include "win32/uia_screen_points.h"
-#include "win32/uia_values.h"
 
 #include <cassert>
 #include <cmath>

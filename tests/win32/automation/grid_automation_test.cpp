@@ -3,10 +3,10 @@
 // for through WM_GETOBJECT and walked through the provider interfaces, in this process; and
 // the table of the program's main window before that window is first shown.
 #include "calculation/base_area_command.h"
-#include "win32/grid_automation.h"
+#include "win32/automation/grid_automation.h"
+#include "win32/automation/uia_entry_points.h"
 #include "win32/result_grid.h"
 #include "win32/tfpyramide.h"
-#include "win32/uia_entry_points.h"
 #include "win32/wide_text.h"
 
 #include <commctrl.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Converting screen points for UI Automation.
-#include "win32/uia_screen_points.h"
+#include "win32/automation/uia_screen_points.h"
 
 namespace win32::uia {
 namespace {
