@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Converting screen points for UI Automation.
+// Converting screen rectangles for UI Automation.
 #include "win32/automation/uia_screen_points.h"
+
+#include <cmath>
 
 namespace win32::uia {
 namespace {
@@ -26,13 +28,43 @@ Conversion ToPhysical() {
     return conversion;
 }
 
+// One axis of a window's mapping: its logical edge, where that lies physically, and the scale.
+struct Axis {
+    LONG logical = 0;
+    LONG physical = 0;
+    double scale = 1.0;
+
+    LONG operator()(LONG coordinate) const {
+        return physical + static_cast<LONG>(std::lround((coordinate - logical) * scale));
+    }
+};
+
+// The scale a window is shown at, read off the physical span of its own logical one. Windows
+// scales by whole dots per inch, which the nearest one gives back from a rounded span.
+// GetDpiForWindow and the DC's LOGPIXELSX cannot serve: for a window without DPI awareness
+// both answer 96 at any scale.
+Axis AxisOf(LONG logicalFrom, LONG logicalTo, LONG physicalFrom, LONG physicalTo) {
+    Axis axis{logicalFrom, physicalFrom, 1.0};
+    if (logicalTo > logicalFrom)
+        axis.scale = std::round(96.0 * (physicalTo - physicalFrom) / (logicalTo - logicalFrom)) / 96.0;
+    return axis;
+}
+
 } // namespace
 
-POINT PhysicalFromLogical(HWND window, POINT point) {
-    POINT converted = point;
-    if (const Conversion convert = ToPhysical(); convert != nullptr && convert(window, &converted))
-        return converted;
-    return point;
+RECT PhysicalFromLogical(HWND window, RECT rect) {
+    // The conversion refuses points outside the window, so it is asked only for the window's
+    // own corners (its edges count as inside); the same mapping then serves both of `rect`'s.
+    RECT bounds{};
+    const Conversion convert = ToPhysical();
+    if (convert == nullptr || !GetWindowRect(window, &bounds))
+        return rect;
+    POINT topLeft{bounds.left, bounds.top}, bottomRight{bounds.right, bounds.bottom};
+    if (!convert(window, &topLeft) || !convert(window, &bottomRight))
+        return rect;
+    const Axis x = AxisOf(bounds.left, bounds.right, topLeft.x, bottomRight.x);
+    const Axis y = AxisOf(bounds.top, bounds.bottom, topLeft.y, bottomRight.y);
+    return RECT{x(rect.left), y(rect.top), x(rect.right), y(rect.bottom)};
 }
 
 } // namespace win32::uia

@@ -572,6 +572,27 @@ TEST_F(GridAutomationTest, RectanglesAndPointsAreInPhysicalPixelsAtTheSystemsSca
     }
 }
 
+// The conversion refuses points outside the window; a grid smaller than its table puts the
+// far corner of its right and bottom cells there.
+TEST_F(GridAutomationTest, CellsReachingPastTheWindowKeepOneScaleInPhysicalPixels) {
+    ASSERT_TRUE(SetWindowPos(grid_->Handle(), nullptr, 0, 0, 150, 100, SWP_NOMOVE | SWP_NOZORDER));
+    Held<IRawElementProviderSimple> root(Root());
+    const int dpi = SystemDpi();
+    const POINT origin = PhysicalClientOrigin(grid_->Handle());
+    // Across the right edge, across the bottom one, wholly outside.
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 1}, {3, 0}, {5, 1}}) {
+        Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
+        Held<IRawElementProviderFragment> fragment;
+        cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+        UiaRect rect{};
+        ASSERT_HRESULT_SUCCEEDED(fragment->get_BoundingRectangle(&rect));
+        EXPECT_NEAR(rect.left, origin.x + 110.0 * column * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.top, origin.y + 30.0 * row * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.width, 110.0 * dpi / 96, 1.0) << row << "," << column;
+        EXPECT_NEAR(rect.height, 30.0 * dpi / 96, 1.0) << row << "," << column;
+    }
+}
+
 TEST_F(GridAutomationTest, FocusSelectionAndNameEventsAreRaised) {
     Held<IRawElementProviderSimple> root(Root());
     RecordEvents();
