@@ -304,7 +304,7 @@ struct Control {
     std::vector<int> types;
 };
 
-// "ok" where the name and type are the program's, "Wine's" where they are what Wine 10 derives.
+// Passes with the program's name and type, or with the name Wine 10 derives and its Pane.
 void CheckControl(IUIAutomation* automation, HWND dialog, const Control& control) {
     Held<IUIAutomationElement> element;
     automation->ElementFromHandle(GetDlgItem(dialog, control.id), &element);
@@ -313,11 +313,9 @@ void CheckControl(IUIAutomation* automation, HWND dialog, const Control& control
     const bool typed = std::find(control.types.begin(), control.types.end(), type) != control.types.end();
     const bool own = name == control.name && typed;
     const bool wines = name == control.wineName && (typed || type == UIA_PaneControlTypeId);
+    const std::string how = own ? "" : " (as Wine 10 derives it)";
     Check(own || wines, "the dialog's " + Narrow(control.name) + " by name and type",
-          Narrow(name) + "/" + std::to_string(type) +
-              (own     ? ""
-               : wines ? " (as Wine 10 derives it)"
-                       : ""));
+          Narrow(name) + "/" + std::to_string(type) + how);
 }
 
 Held<IUIAutomationElement> ElementOf(IUIAutomation* automation, HWND dialog, int id) {
@@ -352,11 +350,10 @@ void Choose(IUIAutomation* automation, HWND dialog, int choice, const std::strin
     // Wine's name of a choice is its selected item; the program's, the row's.
     Check(now == item || now == (choice == kChoice1 ? L"1. Angabe: Größe" : L"2. Angabe: Größe"),
           "the choice " + std::to_string(choice) + " gives " + Narrow(item), Narrow(now));
-    const wchar_t* shown = item.c_str();
     wchar_t selected[64] = L"";
     SendMessageTimeoutW(GetDlgItem(dialog, choice), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(selected),
                         SMTO_ABORTIFHUNG, 5000, nullptr);
-    Check(std::wstring(selected) == shown, "the choice " + std::to_string(choice) + " shows " + Narrow(item),
+    Check(std::wstring(selected) == item, "the choice " + std::to_string(choice) + " shows " + Narrow(item),
           Narrow(selected));
 }
 
@@ -433,6 +430,8 @@ void ReadDialog(IUIAutomation* automation) {
 
     // O = 96 and V = 48: the 6 x 4 pyramid and a tall one.
     Choose(automation, dialog, kChoice1, "O", L"O – Oberfläche");
+    // The field's name follows the choice.
+    CheckControl(automation, dialog, {kValue1, L"Wert von O", L"1. Angabe", {UIA_EditControlTypeId}});
     Press(dialog, "Tab", kValue1);
     Type(dialog, kValue1, "96");
     Press(dialog, "Tab", kChoice2);
