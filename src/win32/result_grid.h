@@ -5,7 +5,7 @@
 #include "calculation/result_table.h"
 #include "shell/result_grid_model.h"
 #include "shell/worked_solution.h"
-#include "win32/grid_automation.h"
+#include "win32/automation/grid_automation.h"
 
 #include <windows.h>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A UI Automation client in a process of its own, as a screen reader is: it reads the result
-// grid of a running pyramide.exe through UI Automation, and asks its driver (standard output,
+// grid of a running pyramide.exe through UI Automation, then the dialog «Pyramide aus zwei
+// Angaben» opened from the table's menu, and asks its driver (standard output,
 // one request a line, answered with a line on standard input) for the keys that a user
 // presses. Each check prints "ok" or "FAILED" with what was read; the exit code is the number
 // of failed checks.
@@ -8,9 +9,11 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <ole2.h>
 #include <uiautomation.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -117,6 +120,27 @@ std::string KeyboardFocus(IUIAutomationElement* element) {
         return text;
     }
     return focus.boolVal == VARIANT_TRUE ? "TRUE" : "FALSE";
+}
+
+// A property read with the default values Wine 10 needs: "TRUE", "FALSE", a text or a number,
+// or how the read failed.
+std::wstring Property(IUIAutomationElement* element, PROPERTYID property) {
+    VARIANT value;
+    VariantInit(&value);
+    const HRESULT answer = element->GetCurrentPropertyValueEx(property, TRUE, &value);
+    std::wstring text;
+    if (FAILED(answer))
+        text = L"error " + std::to_wstring(static_cast<unsigned long>(answer));
+    else if (value.vt == VT_BSTR)
+        text.assign(value.bstrVal, SysStringLen(value.bstrVal));
+    else if (value.vt == VT_BOOL)
+        text = value.boolVal == VARIANT_TRUE ? L"TRUE" : L"FALSE";
+    else if (value.vt == VT_I4)
+        text = std::to_wstring(value.lVal);
+    else
+        text = L"type " + std::to_wstring(value.vt);
+    VariantClear(&value);
+    return text;
 }
 
 // The grid's children, row by row.
@@ -265,6 +289,193 @@ void CheckSteps(Events& events, const char* key, const std::vector<std::wstring>
     Check(next == expected.size(), std::string("events for ") + key + " " + Joined(expected), Joined(came));
 }
 
+// The dialog «Pyramide aus zwei Angaben»: its controls as src/win32/resource_ids.h numbers them.
+constexpr wchar_t kDialogTitle[] = L"Pyramide aus zwei Angaben";
+constexpr int kChoice1 = 202, kValue1 = 203, kChoice2 = 205, kValue2 = 206, kUnit = 208, kCompute = 210,
+              kCopy = 211, kClose = 2, kMessage = 212, kResults = 213, kSoughtFirst = 220;
+
+// A control as the program names it, and as Wine 10 does: its UI Automation reads the names
+// from Wine's MSAA objects, which know no annotations and take a combo box's selected item or
+// an edit field's label instead; it gives every control but an edit field the type Pane.
+struct Control {
+    int id;
+    std::wstring name;
+    std::wstring wineName;
+    std::vector<int> types;
+};
+
+// Passes with the program's name and type, or with the name Wine 10 derives and its Pane.
+void CheckControl(IUIAutomation* automation, HWND dialog, const Control& control) {
+    Held<IUIAutomationElement> element;
+    automation->ElementFromHandle(GetDlgItem(dialog, control.id), &element);
+    const std::wstring name = Name(element.get());
+    const int type = ControlType(element.get());
+    const bool typed = std::find(control.types.begin(), control.types.end(), type) != control.types.end();
+    const bool own = name == control.name && typed;
+    const bool wines = name == control.wineName && (typed || type == UIA_PaneControlTypeId);
+    const std::string how = own ? "" : " (as Wine 10 derives it)";
+    Check(own || wines, "the dialog's " + Narrow(control.name) + " by name and type",
+          Narrow(name) + "/" + std::to_string(type) + how);
+}
+
+Held<IUIAutomationElement> ElementOf(IUIAutomation* automation, HWND dialog, int id) {
+    Held<IUIAutomationElement> element;
+    automation->ElementFromHandle(GetDlgItem(dialog, id), &element);
+    return element;
+}
+
+// The focus moved inside the dialog by `keys`, until it is on `control`.
+void Press(HWND dialog, const std::string& keys, int control) {
+    Ask("key " + keys);
+    const int reached = Until([&] { return FocusedControl(dialog); }, control);
+    Check(reached == control, keys + " reaches the dialog's control " + std::to_string(control),
+          std::to_string(reached));
+}
+
+// Types `text` into the focused value field `control`, until the field holds it.
+void Type(HWND dialog, int control, const std::string& text) {
+    Ask("type " + text);
+    const std::wstring wide(text.begin(), text.end());
+    const std::wstring now = Until([&] { return FieldText(GetDlgItem(dialog, control)); }, wide);
+    Check(now == wide, "the dialog's field " + std::to_string(control) + " reads " + text, Narrow(now));
+}
+
+// Picks a row's quantity by typing its symbol into the focused choice, until the choice's
+// element, read through UI Automation, names it.
+void Choose(IUIAutomation* automation, HWND dialog, int choice, const std::string& symbol,
+            const std::wstring& item) {
+    Ask("type " + symbol);
+    const auto element = ElementOf(automation, dialog, choice);
+    const std::wstring now = Until([&] { return Name(element.get()); }, item);
+    // Wine's name of a choice is its selected item; the program's, the row's.
+    Check(now == item || now == (choice == kChoice1 ? L"1. Angabe: Größe" : L"2. Angabe: Größe"),
+          "the choice " + std::to_string(choice) + " gives " + Narrow(item), Narrow(now));
+    wchar_t selected[64] = L"";
+    SendMessageTimeoutW(GetDlgItem(dialog, choice), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(selected),
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
+    Check(std::wstring(selected) == item, "the choice " + std::to_string(choice) + " shows " + Narrow(item),
+          Narrow(selected));
+}
+
+// The results list's rows and columns, as the list view and its header count them.
+std::pair<int, int> ResultShape(HWND dialog) {
+    const HWND results = GetDlgItem(dialog, kResults);
+    DWORD_PTR rows = 0, columns = 0;
+    SendMessageTimeoutW(results, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &rows);
+    DWORD_PTR header = 0;
+    SendMessageTimeoutW(results, LVM_GETHEADER, 0, 0, SMTO_ABORTIFHUNG, 5000, &header);
+    if (header != 0)
+        SendMessageTimeoutW(reinterpret_cast<HWND>(header), HDM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                            &columns);
+    return {static_cast<int>(rows), static_cast<int>(columns)};
+}
+
+void ReadDialog(IUIAutomation* automation) {
+    // Opened by keys from the table's menu: its item «Aufgabe mit anderen Angaben…».
+    TabTo(window, kTable);
+    Ask("key shift+F10");
+    const bool menu = Until([] { return FindWindowW(L"#32768", nullptr) != nullptr; }, true);
+    Check(menu, "shift+F10 opens the table's menu");
+    Ask("key a");
+
+    // Wine 10 gives no element below the desktop's (FindAll finds no array there, FindFirst
+    // answers E_POINTER): the dialog's window is found by its title, then its element checked.
+    const bool opened = Until([] { return FindWindowW(L"#32770", kDialogTitle) != nullptr; }, true);
+    const HWND dialog = FindWindowW(L"#32770", kDialogTitle);
+    Check(opened, "«Aufgabe mit anderen Angaben…» opens the dialog");
+    if (dialog == nullptr)
+        return;
+    Held<IUIAutomationElement> element;
+    automation->ElementFromHandle(dialog, &element);
+    Check(Name(element.get()) == kDialogTitle && ControlType(element.get()) == UIA_WindowControlTypeId,
+          "the dialog's element is a window named «Pyramide aus zwei Angaben»",
+          Narrow(Name(element.get())) + "/" + std::to_string(ControlType(element.get())));
+    Check(Until([&] { return FocusedControl(dialog); }, kChoice1) == kChoice1,
+          "the focus starts on the first choice");
+
+    // Wine 10 serves no children of a dialog's element (FindAll gives no array, the walker no
+    // child): each control is asked for by its window.
+    const std::vector<int> button = {UIA_ButtonControlTypeId}, box = {UIA_CheckBoxControlTypeId};
+    std::vector<Control> controls = {
+        {kChoice1, L"1. Angabe: Größe", L"a – Grundkante", {UIA_ComboBoxControlTypeId}},
+        {kValue1, L"Wert von a", L"1. Angabe", {UIA_EditControlTypeId}},
+        {kChoice2, L"2. Angabe: Größe", L"h – Höhe", {UIA_ComboBoxControlTypeId}},
+        {kValue2, L"Wert von h", L"2. Angabe", {UIA_EditControlTypeId}},
+        {kUnit, L"Einheit", L"ohne", {UIA_ComboBoxControlTypeId}},
+        {kCompute, L"Berechnen", L"Berechnen", button},
+        {kCopy, L"Rechenweg kopieren", L"Rechenweg kopieren", button},
+        {kClose, L"Schließen", L"Schließen", button},
+        {kMessage, L"Meldung", L"", {UIA_TextControlTypeId}},
+        {kResults,
+         L"Ergebnisse der Aufgabe",
+         L"Ergebnisse der Aufgabe",
+         {UIA_ListControlTypeId, UIA_DataGridControlTypeId}},
+    };
+    // «Gesucht»: every quantity but the two given, a and h.
+    const std::vector<std::wstring> sought = {L"hₐ – Seitenhöhe",
+                                              L"s – Seitenkante",
+                                              L"d – Diagonale der Grundfläche",
+                                              L"G – Grundfläche",
+                                              L"S – Seitenfläche",
+                                              L"M – Mantelfläche",
+                                              L"O – Oberfläche",
+                                              L"V – Volumen",
+                                              L"α – Neigungswinkel der Seitenflächen",
+                                              L"β – Neigungswinkel der Seitenkanten",
+                                              L"γ – Winkel an der Spitze einer Seitenfläche"};
+    for (std::size_t index = 0; index < sought.size(); ++index)
+        controls.push_back({kSoughtFirst + 2 + static_cast<int>(index), sought[index], sought[index], box});
+    for (const Control& control : controls)
+        CheckControl(automation, dialog, control);
+
+    // O = 96 and V = 48: the 6 x 4 pyramid and a tall one.
+    Choose(automation, dialog, kChoice1, "O", L"O – Oberfläche");
+    // The field's name follows the choice.
+    CheckControl(automation, dialog, {kValue1, L"Wert von O", L"1. Angabe", {UIA_EditControlTypeId}});
+    Press(dialog, "Tab", kValue1);
+    Type(dialog, kValue1, "96");
+    Press(dialog, "Tab", kChoice2);
+    Choose(automation, dialog, kChoice2, "V", L"V – Volumen");
+    Press(dialog, "Tab", kValue2);
+    Type(dialog, kValue2, "48");
+    const auto copy = ElementOf(automation, dialog, kCopy);
+    Check(Property(copy.get(), UIA_IsEnabledPropertyId) == L"FALSE",
+          "«Rechenweg kopieren» is disabled before", Narrow(Property(copy.get(), UIA_IsEnabledPropertyId)));
+    Ask("key Return");
+    const std::wstring enabled =
+        Until([&] { return Property(copy.get(), UIA_IsEnabledPropertyId); }, std::wstring(L"TRUE"));
+    Check(enabled == L"TRUE", "after Enter «Rechenweg kopieren» is enabled", Narrow(enabled));
+    const auto shape = Until([&] { return ResultShape(dialog); }, std::pair{11, 3});
+    Check(shape == std::pair{11, 3}, "two pyramids: 11 rows under «Größe», «1. Lösung», «2. Lösung»",
+          std::to_string(shape.first) + " rows, " + std::to_string(shape.second) + " columns");
+    // The rows' and columns' texts are not read here: Wine 10 gives the list view's element no
+    // children, and no Grid or Table pattern (GetCurrentPattern answers E_NOTIMPL for every
+    // pattern); the black-box test reads them with LVM_GETITEMTEXTW.
+
+    // A refusal: the message line says why, and the results are gone.
+    Press(dialog, "shift+Tab", kChoice2);
+    Press(dialog, "Tab", kValue2);
+    Type(dialog, kValue2, "abc");
+    Ask("key Return");
+    const std::wstring refusal = L"\"abc\" is an invalid float.";
+    const auto message = ElementOf(automation, dialog, kMessage);
+    const std::wstring said = Until([&] { return Name(message.get()); }, refusal);
+    // The program names the line «Meldung» and describes it with the text; Wine 10 names it
+    // with the text.
+    Check(said == refusal ||
+              (said == L"Meldung" && Property(message.get(), UIA_HelpTextPropertyId) == refusal),
+          "after the refusal the message line", Narrow(said));
+    Check(Until([&] { return Property(copy.get(), UIA_IsEnabledPropertyId); }, std::wstring(L"FALSE")) ==
+              L"FALSE",
+          "after the refusal «Rechenweg kopieren» is disabled again");
+    Check(Until([&] { return ResultShape(dialog).first; }, 0) == 0,
+          "after the refusal the results are empty");
+
+    Ask("key Escape");
+    Check(Until([] { return FindWindowW(L"#32770", kDialogTitle) == nullptr; }, true),
+          "Escape closes the dialog");
+}
+
 int Run() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while ((window = FindWindowW(L"Tfpyramide", L"Pyramidenberechnung")) == nullptr &&
@@ -384,6 +595,7 @@ int Run() {
               KeyboardFocus(children[3].get()));
     }
     automation->RemoveAllEventHandlers();
+    ReadDialog(automation.get());
     return failures;
 }
 

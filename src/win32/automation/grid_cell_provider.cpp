@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A result grid cell for UI Automation.
-#include "win32/grid_cell_provider.h"
+#include "win32/automation/grid_cell_provider.h"
 
-#include "win32/grid_provider.h"
+#include "win32/automation/grid_provider.h"
+#include "win32/automation/uia_values.h"
 #include "win32/result_grid.h"
-#include "win32/uia_values.h"
 #include "win32/wide_text.h"
 
 namespace win32 {

@@ -2,7 +2,7 @@
 // What the UI Automation providers hand back: guarded calls, VARIANTs and SAFEARRAYs.
 #pragma once
 
-#include "win32/uia_declarations.h"
+#include "win32/automation/uia_declarations.h"
 
 #include <initializer_list>
 #include <new>

@@ -4,7 +4,7 @@
 // grid is gone.
 #pragma once
 
-#include "win32/uia_declarations.h"
+#include "win32/automation/uia_declarations.h"
 
 #include <initializer_list>
 

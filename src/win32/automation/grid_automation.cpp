@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Handing the result grid's provider to UI Automation, and its events.
-#include "win32/grid_automation.h"
+#include "win32/automation/grid_automation.h"
 
-#include "win32/grid_cell_provider.h"
-#include "win32/grid_provider.h"
+#include "win32/automation/grid_cell_provider.h"
+#include "win32/automation/grid_provider.h"
+#include "win32/automation/uia_entry_points.h"
+#include "win32/automation/uia_values.h"
 #include "win32/result_grid.h"
-#include "win32/uia_entry_points.h"
-#include "win32/uia_values.h"
 #include "win32/wide_text.h"
 
 #include <new>

@@ -3,7 +3,7 @@
 // has no import library for it, and the program must start where it is missing.
 #pragma once
 
-#include "win32/uia_declarations.h"
+#include "win32/automation/uia_declarations.h"
 
 namespace win32::uia {
 

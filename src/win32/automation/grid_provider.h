@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
-#include "win32/uia_provider_object.h"
+#include "win32/automation/uia_provider_object.h"
 
 namespace win32 {
 

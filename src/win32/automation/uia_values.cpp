@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // VARIANTs and SAFEARRAYs for the UI Automation providers.
-#include "win32/uia_values.h"
+#include "win32/automation/uia_values.h"
 
 #include <oleauto.h>
 

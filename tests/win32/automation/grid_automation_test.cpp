@@ -3,10 +3,10 @@
 // for through WM_GETOBJECT and walked through the provider interfaces, in this process; and
 // the table of the program's main window before that window is first shown.
 #include "calculation/base_area_command.h"
-#include "win32/grid_automation.h"
+#include "win32/automation/grid_automation.h"
+#include "win32/automation/uia_entry_points.h"
 #include "win32/result_grid.h"
 #include "win32/tfpyramide.h"
-#include "win32/uia_entry_points.h"
 #include "win32/wide_text.h"
 
 #include <commctrl.h>
@@ -539,6 +539,22 @@ POINT PhysicalClientOrigin(HWND window) {
     return origin;
 }
 
+// A cell's BoundingRectangle, checked against the grid's client origin in physical pixels at
+// the system's scale: cells are 110 x 30 logical pixels; a pixel either way for the rounding.
+UiaRect CheckedCellRect(IRawElementProviderSimple* root, int row, int column, POINT origin) {
+    const int dpi = SystemDpi();
+    Held<IRawElementProviderSimple> cell(Item(root, row, column));
+    Held<IRawElementProviderFragment> fragment;
+    cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
+    UiaRect rect{};
+    EXPECT_HRESULT_SUCCEEDED(fragment->get_BoundingRectangle(&rect));
+    EXPECT_NEAR(rect.left, origin.x + 110.0 * column * dpi / 96, 1.0) << row << "," << column;
+    EXPECT_NEAR(rect.top, origin.y + 30.0 * row * dpi / 96, 1.0) << row << "," << column;
+    EXPECT_NEAR(rect.width, 110.0 * dpi / 96, 1.0) << row << "," << column;
+    EXPECT_NEAR(rect.height, 30.0 * dpi / 96, 1.0) << row << "," << column;
+    return rect;
+}
+
 TEST_F(GridAutomationTest, RectanglesAndPointsAreInPhysicalPixelsAtTheSystemsScale) {
     Held<IRawElementProviderSimple> root(Root());
     const int dpi = SystemDpi();
@@ -551,16 +567,7 @@ TEST_F(GridAutomationTest, RectanglesAndPointsAreInPhysicalPixelsAtTheSystemsSca
     Held<IRawElementProviderFragmentRoot> fragmentRoot;
     root->QueryInterface(IID_IRawElementProviderFragmentRoot, reinterpret_cast<void**>(&fragmentRoot));
     for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {5, 1}}) {
-        Held<IRawElementProviderSimple> cell(Item(root.get(), row, column));
-        Held<IRawElementProviderFragment> fragment;
-        cell->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
-        UiaRect rect{};
-        ASSERT_HRESULT_SUCCEEDED(fragment->get_BoundingRectangle(&rect));
-        // Cells are 110 x 30 logical pixels; a pixel either way for the rounding.
-        EXPECT_NEAR(rect.left, origin.x + 110.0 * column * dpi / 96, 1.0) << row << "," << column;
-        EXPECT_NEAR(rect.top, origin.y + 30.0 * row * dpi / 96, 1.0) << row << "," << column;
-        EXPECT_NEAR(rect.width, 110.0 * dpi / 96, 1.0) << row << "," << column;
-        EXPECT_NEAR(rect.height, 30.0 * dpi / 96, 1.0) << row << "," << column;
+        const UiaRect rect = CheckedCellRect(root.get(), row, column, origin);
         // Near the cell's far corner, in physical pixels: at any scale but 100 % the same
         // numbers as logical ones would lie on another cell or off the grid.
         Held<IRawElementProviderFragment> found;
@@ -569,6 +576,18 @@ TEST_F(GridAutomationTest, RectanglesAndPointsAreInPhysicalPixelsAtTheSystemsSca
         Held<IRawElementProviderSimple> foundSimple(Simple(found.get()));
         EXPECT_EQ(AddressOf(foundSimple.get()).row, row);
         EXPECT_EQ(AddressOf(foundSimple.get()).column, column);
+    }
+}
+
+// The conversion refuses points outside the window; a grid smaller than its table puts the
+// far corner of its right and bottom cells there.
+TEST_F(GridAutomationTest, CellsReachingPastTheWindowKeepOneScaleInPhysicalPixels) {
+    ASSERT_TRUE(SetWindowPos(grid_->Handle(), nullptr, 0, 0, 150, 100, SWP_NOMOVE | SWP_NOZORDER));
+    Held<IRawElementProviderSimple> root(Root());
+    const POINT origin = PhysicalClientOrigin(grid_->Handle());
+    // Across the right edge, across the bottom one, wholly outside.
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{0, 1}, {3, 0}, {5, 1}}) {
+        CheckedCellRect(root.get(), row, column, origin);
     }
 }
 

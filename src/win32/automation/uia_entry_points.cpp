@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Loading UI Automation's entry points at run time.
-#include "win32/uia_entry_points.h"
+#include "win32/automation/uia_entry_points.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The result grid's fragment root for UI Automation.
-#include "win32/grid_provider.h"
+#include "win32/automation/grid_provider.h"
 
-#include "win32/grid_cell_provider.h"
+#include "win32/automation/grid_cell_provider.h"
+#include "win32/automation/uia_entry_points.h"
+#include "win32/automation/uia_screen_points.h"
+#include "win32/automation/uia_values.h"
 #include "win32/result_grid.h"
-#include "win32/uia_entry_points.h"
-#include "win32/uia_screen_points.h"
-#include "win32/uia_values.h"
 
 #include <cassert>
 #include <cmath>
@@ -65,12 +65,9 @@ ResultGrid* GridProvider::Grid() const {
 RECT GridProvider::PhysicalCellRect(CellAddress cell) const {
     const HWND window = Grid()->Handle();
     RECT rect = Grid()->CellRect(cell);
-    // Client to screen pixels as the program sees them, then to physical ones; the grid never
-    // scrolls, so every cell is inside it.
+    // Client to screen pixels as the program sees them, then to physical ones.
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    const POINT topLeft = uia::PhysicalFromLogical(window, POINT{rect.left, rect.top});
-    const POINT bottomRight = uia::PhysicalFromLogical(window, POINT{rect.right, rect.bottom});
-    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    return uia::PhysicalFromLogical(window, rect);
 }
 
 GridCellProvider* GridProvider::NewCell(CellAddress cell) {
