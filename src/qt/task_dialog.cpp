@@ -7,6 +7,7 @@
 #include "qt/announcement.h"
 #include "qt/field_edit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -142,6 +145,10 @@ TaskDialog::TaskDialog(QWidget* parent, shell::LengthUnit unit) : QDialog(parent
     results_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     results_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     results_->installEventFilter(this);
+    // Qt's corner button draws no text; it heads the row headers' column as «Größe».
+    corner_ = results_->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_ != nullptr)
+        corner_->installEventFilter(this);
     layout->addWidget(results_, 1);
 
     for (FieldEdit* field : fields_)
@@ -233,7 +240,23 @@ void TaskDialog::CopySelectedCells() {
         static_cast<std::size_t>(range.leftColumn()) + 1, static_cast<std::size_t>(range.rightColumn()) + 1)));
 }
 
+void TaskDialog::PaintCorner() const {
+    QStyleOptionHeader option;
+    // Drawn as a section of the column headers, which are enabled where the corner button is not.
+    option.initFrom(results_->horizontalHeader());
+    option.rect = corner_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = FromUtf8(model_.ColumnHeaders().front());
+    option.textAlignment = results_->verticalHeader()->defaultAlignment();
+    QStylePainter painter(corner_);
+    painter.drawControl(QStyle::CE_Header, option);
+}
+
 bool TaskDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        PaintCorner();
+        return true;
+    }
     // Enter in a field computes: the dialog's default button, which the main window's fields
     // keep to themselves.
     if (event->type() == QEvent::KeyPress && (watched == fields_[0] || watched == fields_[1])) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -36,6 +37,7 @@ private:
     void ShowSoughtChoices();
     void ShowResults();
     void CopySelectedCells();
+    void PaintCorner() const;
 
     shell::TaskDialogModel model_;
     std::array<QComboBox*, 2> choices_{};
@@ -47,6 +49,7 @@ private:
     QPushButton* close_ = nullptr;
     QLabel* message_ = nullptr;
     QTableWidget* results_ = nullptr;
+    QAbstractButton* corner_ = nullptr;
     Announcement* announcement_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "qt/result_grid.h"
 #include "qt/task_dialog.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -62,6 +63,26 @@ class TaskDialogTest : public QObject {
         for (int row = 0; row < table->rowCount(); ++row)
             texts << table->verticalHeaderItem(row)->text();
         return texts;
+    }
+    // Pixels inside a widget's frame that stand out from its most common colour: its text.
+    static int InkPixels(QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        QRgb background = 0;
+        for (auto i = counts.cbegin(); i != counts.cend(); ++i)
+            if (i.value() > counts.value(background))
+                background = i.key();
+        int ink = 0;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                ink += std::max({std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
+                                 std::abs(qBlue(pixel) - qBlue(background))}) >= 96;
+            }
+        return ink;
     }
     static void Keep(qt::TaskDialog* dialog, const QStringList& names) {
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
@@ -141,6 +162,8 @@ private slots:
         QCOMPARE(results->horizontalHeaderItem(0)->text(), QString("1. Lösung"));
         QCOMPARE(results->horizontalHeaderItem(1)->text(), QString("2. Lösung"));
         QCOMPARE(RowHeaders(results), (QStringList{"a – Grundkante", "h – Höhe"}));
+        // The row headers' column is headed «Größe» on the screen too, in Qt's empty corner.
+        QVERIFY(InkPixels(results->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) > 30);
         QCOMPARE(Column(results, 0), (QStringList{"3,46", "12,00"}));
         QCOMPARE(Column(results, 1), (QStringList{"6,00", "4,00"}));
         QVERIFY(results->item(1, 0)->toolTip().startsWith("1. Lösung: Höhe: h = 3 · V : a² = 3 · 48 : 3,46² ≈ 12,00"));
