@@ -249,7 +249,8 @@ class DisplayPage(unittest.TestCase):
             return [outside, shown('main').length, shown('h1').length,
                     document.querySelector('meta[name="description"]').content.length > 20];"""
         self.calculate("6", "4")
-        closed = [("main", "")]
+        # The footer holds the button that opens «Pyramide aus zwei Angaben».
+        closed = [("contentinfo", ""), ("main", "")]
         self.assertEqual(self.landmarks(), closed)
         self.open_menu_by_keyboard()
         self.assertEqual(self.js(check), [[], 1, 1, True])
