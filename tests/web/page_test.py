@@ -772,6 +772,15 @@ class OfflinePage(PageTest):
             self.browser.open(self.server.url)
             self.calculate("6", "4")
             self.assertEqual(self.solutions()[0], "36,00")
+            # The dialog's script, fetched on its first opening, comes from the worker's cache.
+            self.browser.element("task_open").click()
+            self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+            self.browser.element("task_value1").send_keys("6")
+            self.browser.element("task_value2").send_keys("4")
+            self.browser.element("task_compute").click()
+            self.wait_for("return !document.getElementById('task_results').hidden")
+            self.assertEqual(self.driver.execute_script(
+                "return document.querySelector('#task_results tbody td').textContent"), "5,00")
         finally:
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
 
