@@ -99,8 +99,8 @@ class DialogCase(unittest.TestCase):
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def wait_for(self, script, timeout=10):
-        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
+    def wait_for(self, script, *args, timeout=10):
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script, *args))
 
     def active_id(self):
         return self.js("return document.activeElement && document.activeElement.id")
@@ -379,15 +379,18 @@ class DesktopDialog(DialogCase):
     def test_axe_finds_nothing_with_the_dialog_open(self):
         self.browser.element("task_open").click()
         self.wait_open()
-        self.pick(1, "O", "96")
-        self.pick(2, "V", "48")
-        self.press(Keys.ENTER)
-        self.computed()
         with open(AXE, encoding="utf-8") as source:
             self.js(source.read())
-        violations = self.js("""const result = await axe.run(document);
-            return result.violations.map((v) => [v.id, v.nodes.map((n) => n.target.join(' '))]);""")
-        self.assertEqual(violations, [])
+        run = """const result = await axe.run(document);
+            return result.violations.map((v) => [v.id, v.nodes.map((n) => n.target.join(' '))]);"""
+        # With a refusal on the message line, then with two pyramids' results.
+        for given, message in (((("a", "6"), ("s", "4")), True), ((("O", "96"), ("V", "48")), False)):
+            for row, (quantity, value) in enumerate(given, start=1):
+                self.pick(row, quantity, value)
+            self.press(Keys.ENTER)
+            self.wait_for("return (document.getElementById('task_message').textContent !== '') === arguments[0] &&"
+                          " document.getElementById('task_results').hidden === arguments[0]", message)
+            self.assertEqual(self.js(run), [], given)
 
 
 class PhoneDialog(DialogCase):
