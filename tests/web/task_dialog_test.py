@@ -27,6 +27,7 @@ ROOT = os.path.join(HERE, "..", "..")
 # names); checked against the program itself where it is built.
 FIXTURES = {
     ("V=96", "a=6"): "task_V96_a6.txt",
+    ("--gesucht", "h,O", "V=96", "a=6"): "task_V96_a6_h_O.txt",
     ("--einheit", "cm", "O=96", "V=48"): "task_O96_V48_cm.txt",
 }
 CLI = os.path.join(ROOT, "build", "default", "src", "cli", "pyramide-aufgabe")
@@ -127,6 +128,14 @@ class DialogCase(unittest.TestCase):
         return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                        "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
 
+    def compute_in_the_window(self, edge, height):
+        """"Berechnen" in the main window; returns once the answer's steps are written."""
+        for field, text in (("e_kante", edge), ("e_hoehe", height)):
+            self.browser.element(field).clear()
+            self.browser.element(field).send_keys(text)
+        self.browser.element("b_berechnen").click()
+        self.js("await PyramidePage.workedSolution()")
+
     def clipboard(self):
         return self.js("return await navigator.clipboard.readText()")
 
@@ -212,6 +221,20 @@ class DesktopDialog(DialogCase):
         self.browser.element("task_copy").click()
         self.wait_clipboard_changed()
         self.assertEqual(normalised(self.clipboard()), worked)
+        # All checked at first; with only h and O left, only they are sought.
+        boxes = self.js("return [...document.querySelectorAll('.task-choice:not([hidden]) input')]"
+                        ".map((b) => [b.id, b.checked, b.parentElement.textContent])")
+        self.assertTrue(all(checked for _, checked, _ in boxes))
+        for box_id, _, text in boxes:
+            if text not in ("h – Höhe", "O – Oberfläche"):
+                self.browser.element(box_id).click()
+        self.browser.element("task_compute").click()
+        self.wait_for("return document.querySelectorAll('#task_results tbody tr').length === 2")
+        self.assertEqual([row["cells"][0] for row in self.results()["rows"]], ["h – Höhe", "O – Oberfläche"])
+        self.reset_clipboard()
+        self.browser.element("task_copy").click()
+        self.wait_clipboard_changed()
+        self.assertEqual(normalised(self.clipboard()), expected_worked_solution(("--gesucht", "h,O", "V=96", "a=6")))
 
     def test_two_pyramids_ctrl_c_on_the_results_and_the_screenshot(self):
         self.open_from_menu()
@@ -266,12 +289,7 @@ class DesktopDialog(DialogCase):
         self.assertEqual(normalised(self.clipboard()), expected_worked_solution(("--einheit", "cm", "O=96", "V=48")))
 
     def test_refusal_escape_and_the_main_window_as_it_was(self):
-        self.browser.element("e_kante").clear()
-        self.browser.element("e_kante").send_keys("6")
-        self.browser.element("e_hoehe").clear()
-        self.browser.element("e_hoehe").send_keys("4")
-        self.browser.element("b_berechnen").click()
-        self.js("await PyramidePage.workedSolution()")
+        self.compute_in_the_window("6", "4")
         self.browser.element("c13").click()
         before = self.js(MAIN_STATE)
         self.browser.element("task_open").click()
@@ -330,12 +348,7 @@ class DesktopDialog(DialogCase):
         self.assertEqual(self.js(MAIN_STATE), before)
 
     def test_the_menus_unit_rewrites_the_worked_solution_not_the_cells(self):
-        self.browser.element("e_kante").clear()
-        self.browser.element("e_kante").send_keys("6")
-        self.browser.element("e_hoehe").clear()
-        self.browser.element("e_hoehe").send_keys("4")
-        self.browser.element("b_berechnen").click()
-        self.js("await PyramidePage.workedSolution()")
+        self.compute_in_the_window("6", "4")
         cells = self.js("return [...document.querySelectorAll('#t_ausgabe .cell')].map((c) => c.textContent)")
 
         def menu_item(index):
