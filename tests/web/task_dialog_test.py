@@ -166,6 +166,8 @@ class DesktopDialog(DialogCase):
         menu = self.js("""return [...document.querySelectorAll('#table_menu [role^="menuitem"]')].map((e) =>
             [e.getAttribute('role'), e.textContent, e.getAttribute('aria-disabled'), e.getAttribute('aria-checked')]);""")
         self.assertEqual(menu[2], ["menuitem", "Aufgabe mit anderen Angaben…", "false", None])
+        # The button below the window says what the item says.
+        self.assertEqual(self.browser.element("task_open").text, menu[2][1])
         self.assertEqual(menu[3:], [["menuitemradio", unit, "false", str(unit == "ohne").lower()] for unit in UNITS])
         self.assertEqual(self.js("return document.querySelector('#table_menu [role=group]').textContent.slice(0, 7)"),
                          "Einheit")
