@@ -53,7 +53,8 @@ return {fields: ['e_hoehe', 'e_kante'].map((id) => document.getElementById(id).v
         error: document.getElementById('error_box').open, ended: document.getElementById('window').hidden};
 """
 
-# Elements of the open dialog that stick out of the viewport, or controls less than 24 px.
+# Elements of the open dialog that stick out of the viewport, cells whose text runs over or
+# breaks onto a second line, or controls less than 24 px.
 OUT_OF_BOUNDS = """
 const width = document.documentElement.clientWidth;
 const bad = [];
@@ -61,6 +62,14 @@ for (const element of document.querySelectorAll('#task_dialog, #task_dialog *'))
   if (!element.getClientRects().length) continue;
   const r = element.getBoundingClientRect();
   if (r.left < -0.5 || r.right > width + 0.5) bad.push(['outside', element.id || element.tagName, r.left, r.right]);
+  if (element.matches('td, th') && element.scrollWidth > element.clientWidth + 1)
+    bad.push(['overflowing', element.id || element.textContent, element.scrollWidth, element.clientWidth]);
+  if (element.matches('td, thead th')) {
+    const text = document.createRange();
+    text.selectNodeContents(element);
+    if (new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size > 1)
+      bad.push(['wrapped', element.textContent]);
+  }
   if (element.matches('select, input:not([type=checkbox]), button, .task-choice') && (r.height < 24 || r.width < 24))
     bad.push(['small', element.id || element.tagName, r.width, r.height]);
 }
