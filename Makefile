@@ -205,7 +205,7 @@ web-run: web
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_SITE) $(WEB_PORT)
 
 # The Firefox suite's driver, puppeteer-core from npm as the lockfile has it (it downloads no
-# browser: the suite runs Debian's firefox-esr).
+# browser: the suite runs Debian's firefox-esr), and axe-core for the dialog's suite.
 FIREFOX_TEST_MODULES := build/firefox-test/node_modules
 $(FIREFOX_TEST_MODULES)/.package-lock.json: tests/web/firefox/package.json tests/web/firefox/package-lock.json
 	mkdir -p $(dir $(FIREFOX_TEST_MODULES))
@@ -223,6 +223,7 @@ web-test: deps-web-test locales $(FIREFOX_TEST_MODULES)/.package-lock.json
 	$(SYSTEM_PYTHON) tests/web/page_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/phone_test.py $(WEB_SITE)
 	$(SYSTEM_PYTHON) tests/web/display_test.py $(WEB_SITE)
+	AXE_CORE=$(FIREFOX_TEST_MODULES)/axe-core/axe.min.js $(SYSTEM_PYTHON) tests/web/task_dialog_test.py $(WEB_SITE)
 	node tests/web/firefox_test.js $(WEB_SITE) $(FIREFOX_TEST_MODULES)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/webkit_test.py $(WEB_SITE)
 	xvfb-run -a -s "-screen 0 1600x1200x24" $(SYSTEM_PYTHON) tests/web/console_test.py $(WEB_SITE)

@@ -33,9 +33,9 @@ var PyramideBoundary = (() => {
     return answer;
   }
 
-  // Calls `name` with each text as a (pointer, length) pair in the module's memory; rejects
-  // with OutOfMemory, calling nothing, when the texts find no room.
-  async function callWithTexts(name, texts) {
+  // Calls `name` with each text as a (pointer, length) pair in the module's memory, then the
+  // `numbers`; rejects with OutOfMemory, calling nothing, when the texts find no room.
+  async function callWithTexts(name, texts, ...numbers) {
     const encoded = texts.map((text) => encoder.encode(text));
     const pointers = [];
     try {
@@ -49,7 +49,7 @@ var PyramideBoundary = (() => {
       }
       const args = [];
       pointers.forEach((pointer, i) => args.push(pointer, encoded[i].length));
-      return await call(name, ...args);
+      return await call(name, ...args, ...numbers);
     } finally {
       pointers.forEach((pointer) => _free(pointer));
     }

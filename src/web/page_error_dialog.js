@@ -36,9 +36,10 @@ var PyramideErrorDialog = (() => {
   }
 
   function showEnded() {
-    const dialog = byId('error_box');
-    if (dialog.open)
-      dialog.close('cancel');
+    for (const dialog of [byId('error_box'), byId('task_dialog')]) {
+      if (dialog && dialog.open)
+        dialog.close('cancel');
+    }
     byId('window').hidden = true;
     byId('ended').hidden = false;
     byId('restart').focus();

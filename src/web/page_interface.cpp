@@ -39,9 +39,17 @@ EM_JS(void, pyramide_write_clipboard, (const char* text, std::size_t size), {
     PyramidePage.writeClipboard(PyramidePage.textAt(text, size));
 });
 EM_JS(void, pyramide_draw_table_menu_item, (int index, const char* text, std::size_t textSize,
-                                           const char* shortcut, std::size_t shortcutSize, int enabled), {
+                                           const char* shortcut, std::size_t shortcutSize, int enabled,
+                                           int checked), {
     PyramideTableMenu.drawItem(index, PyramidePage.textAt(text, textSize),
-                               PyramidePage.textAt(shortcut, shortcutSize), enabled !== 0);
+                               PyramidePage.textAt(shortcut, shortcutSize), enabled !== 0, checked);
+});
+EM_JS(void, pyramide_draw_table_menu_group, (const char* text, std::size_t size), {
+    PyramideTableMenu.drawGroup(PyramidePage.textAt(text, size));
+});
+EM_JS(void, pyramide_show_task_dialog, (), { PyramidePage.showTaskDialog(); });
+EM_JS(void, pyramide_draw_task_text, (const char* key, int a, int b, const char* text, std::size_t size), {
+    PyramideTaskDialog.put(UTF8ToString(key), a, b, PyramidePage.textAt(text, size));
 });
 EM_JS(void, pyramide_copy_from_table_menu, (const char* text, std::size_t size), {
     PyramideTableMenu.copy(PyramidePage.textAt(text, size));
@@ -80,9 +88,16 @@ void ReleasePointerCapture() { pyramide_release_pointer_capture(); }
 
 void WriteClipboard(std::string_view text) { pyramide_write_clipboard(text.data(), text.size()); }
 
-void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled) {
+void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled, int checked) {
     pyramide_draw_table_menu_item(index, text.data(), text.size(), shortcut.data(), shortcut.size(),
-                                  enabled ? 1 : 0);
+                                  enabled ? 1 : 0, checked);
+}
+
+void DrawTableMenuGroup(std::string_view text) { pyramide_draw_table_menu_group(text.data(), text.size()); }
+void ShowTaskDialog() { pyramide_show_task_dialog(); }
+
+void DrawTaskText(const char* key, int a, int b, std::string_view text) {
+    pyramide_draw_task_text(key, a, b, text.data(), text.size());
 }
 
 void CopyFromTableMenu(std::string_view text) { pyramide_copy_from_table_menu(text.data(), text.size()); }

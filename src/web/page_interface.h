@@ -32,9 +32,19 @@ void ReleasePointerCapture();
 void WriteClipboard(std::string_view text);
 
 // The table menu's item at `index`: its text with "&" before the access key, the shortcut
-// shown beside it, and whether it can be chosen.
-void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled);
+// shown beside it, whether it can be chosen, and for a radio item whether it is checked (1, 0;
+// kNoRadio for a plain item).
+inline constexpr int kNoRadio = -1;
+void DrawTableMenuItem(int index, std::string_view text, std::string_view shortcut, bool enabled, int checked);
+// A separator; with a text, the items after it are a group named by it ("&" as in an item).
+void DrawTableMenuGroup(std::string_view text);
 // Copies a chosen item's text, and tells the user where the browser refuses.
 void CopyFromTableMenu(std::string_view text);
+
+// Shows the dialog «Pyramide aus zwei Angaben», its script loaded on the first opening; the
+// script then asks for its texts and its state.
+void ShowTaskDialog();
+// One part of the dialog's state, by name: `a` and `b` a row, a column or a value.
+void DrawTaskText(const char* key, int a, int b, std::string_view text);
 
 } // namespace web

@@ -46,8 +46,10 @@ var PyramideKeys = (() => {
            (event.altKey ? ALT : 0) | (event.metaKey ? META : 0);
   }
 
-  // A control's place in tab order, -1 for anything else.
-  const controlOf = (element) => TAB_ORDER.indexOf(element && element.id);
+  // A control's place in tab order, -1 for anything else; a field of a dialog carries its
+  // number with it.
+  const controlOf = (element) => element && element.dataset.control ? Number(element.dataset.control)
+                                                                     : TAB_ORDER.indexOf(element && element.id);
 
   function saveFocus() {
     savedFocus = document.activeElement;
@@ -125,18 +127,21 @@ var PyramideKeys = (() => {
       event.preventDefault(); // no scrolling of the page
   }
 
+  // A field that selects its whole text as the window's fields do.
+  function wireField(field) {
+    field.addEventListener('keydown', onFieldKey);
+    field.addEventListener('focus', onFieldFocus);
+    field.addEventListener('mousedown', onFieldMouseDown);
+    field.addEventListener('mouseup', onFieldMouseUp);
+    field.addEventListener('blur', onFieldBlur);
+  }
+
   function wire() {
     byId('window').addEventListener('keydown', onWindowKey);
-    for (const id of FIELDS) {
-      const field = byId(id);
-      field.addEventListener('keydown', onFieldKey);
-      field.addEventListener('focus', onFieldFocus);
-      field.addEventListener('mousedown', onFieldMouseDown);
-      field.addEventListener('mouseup', onFieldMouseUp);
-      field.addEventListener('blur', onFieldBlur);
-    }
+    for (const id of FIELDS)
+      wireField(byId(id));
     byId('t_ausgabe').addEventListener('keydown', onGridKey);
   }
 
-  return {PRIMARY_BUTTON, keyOf, modifiersOf, saveFocus, restoreFocus, wire};
+  return {PRIMARY_BUTTON, keyOf, modifiersOf, saveFocus, restoreFocus, wire, wireField};
 })();

@@ -124,6 +124,28 @@ var PyramidePage = (() => {
       await call('pyramide_write_worked_solution');
   }
 
+  // The dialog «Pyramide aus zwei Angaben» has a script of its own, fetched on its first opening
+  // only; the module has begun the dialog's model before this is called.
+  let taskScript = null;
+  function showTaskDialog() {
+    if (!taskScript) {
+      taskScript = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = new URL('task_dialog.js', scriptUrl).href;
+        script.onload = resolve;
+        script.onerror = reject;
+        document.head.append(script);
+      });
+      // Offline without the worker's cache: the next opening tries again.
+      taskScript.catch(() => { taskScript = null; });
+    }
+    taskScript.then(() => PyramideTaskDialog.open(), () => {});
+  }
+
+  function openTaskDialog() {
+    callIfFree('pyramide_task_open');
+  }
+
   function close() {
     callIfFree('pyramide_close');
   }
@@ -132,6 +154,7 @@ var PyramidePage = (() => {
     PyramideKeys.wire();
     byId('b_berechnen').addEventListener('click', calculate);
     byId('BitBtn1').addEventListener('click', close);
+    byId('task_open').addEventListener('click', openTaskDialog);
     PyramidePointer.wire();
     PyramideErrorDialog.wire();
     byId('restart').addEventListener('click', start);
@@ -182,5 +205,6 @@ var PyramidePage = (() => {
           saveFocus: PyramideKeys.saveFocus, restoreFocus: PyramideKeys.restoreFocus,
           releasePointerCapture: PyramidePointer.releasePointerCapture, writeClipboard: PyramideDrawing.writeClipboard,
           canCall, keyOf: PyramideKeys.keyOf, modifiersOf: PyramideKeys.modifiersOf,
-          showConfirmation: PyramidePointer.showConfirmation, warmUp, workedSolution: () => workedSolutionWritten};
+          showConfirmation: PyramidePointer.showConfirmation, warmUp, workedSolution: () => workedSolutionWritten,
+          showTaskDialog, wireField: PyramideKeys.wireField};
 })();

@@ -2,6 +2,7 @@
 // The calculator behind the page.
 #include "web/pyramide_page.h"
 
+#include "calculation/pyramid_quantity.h"
 #include "shell/accessible_texts.h"
 #include "shell/error_text.h"
 #include "shell/table_menu.h"
@@ -10,10 +11,18 @@
 #include "web/page_interface.h"
 
 #include <cstddef>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace web {
 namespace {
+
+// The menu's items after the table's own: the dialog, then the units.
+using TableItems = decltype(shell::TableMenuItems(std::declval<const shell::TableMenuState&>()));
+constexpr int kTaskDialogItem = static_cast<int>(std::tuple_size_v<TableItems>);
+constexpr int kFirstUnitItem = kTaskDialogItem + 1;
+constexpr int kUnitCount = static_cast<int>(std::size(shell::kLengthUnits));
 
 std::string FirstCharacter(std::string_view text, std::string_view fallback) {
     if (text.empty())
@@ -52,16 +61,19 @@ void PyramidePage::WriteWorkedSolution() {
         // Taken first: a solution that cannot be made is reported once, not at each menu.
         const calculation::PyramidValues values = *unworked_;
         unworked_.reset();
-        worked_.emplace(values, calculation::DefaultFormatSettings);
+        worked_.emplace(values, calculation::DefaultFormatSettings, unit_);
         shell::WriteWorkedToolTips(*worked_, t_ausgabe_);
     });
 }
 
-shell::FieldSelection* PyramidePage::Field(std::optional<shell::Control> control) {
-    if (control == shell::Control::e_hoehe)
+shell::FieldSelection* PyramidePage::Field(int control) {
+    if (control == static_cast<int>(shell::Control::e_hoehe))
         return &fields_[0];
-    if (control == shell::Control::e_kante)
+    if (control == static_cast<int>(shell::Control::e_kante))
         return &fields_[1];
+    const int row = control - shell::kControlCount;
+    if (task_ && (row == 0 || row == 1))
+        return &taskFields_[static_cast<std::size_t>(row)];
     return nullptr;
 }
 
@@ -99,12 +111,27 @@ void PyramidePage::DrawTableMenu() {
     const auto items = shell::TableMenuItems({t_ausgabe_.Table(), model_, worked_});
     for (std::size_t index = 0; index < items.size(); ++index) {
         const shell::TableMenuItem& item = items[index];
-        DrawTableMenuItem(static_cast<int>(index), item.text, item.shortcut, item.enabled);
+        DrawTableMenuItem(static_cast<int>(index), item.text, item.shortcut, item.enabled, kNoRadio);
+    }
+    DrawTableMenuGroup({});
+    DrawTableMenuItem(kTaskDialogItem, shell::kOpenTaskDialogItem, {}, true, kNoRadio);
+    DrawTableMenuGroup(shell::kUnitMenu);
+    for (int i = 0; i < kUnitCount; ++i) {
+        const shell::LengthUnit unit = shell::kLengthUnits[i];
+        DrawTableMenuItem(kFirstUnitItem + i, shell::UnitMenuItem(unit), {}, true, unit == unit_ ? 1 : 0);
     }
 }
 
 void PyramidePage::ChooseTableMenuItem(int index) {
     WriteWorkedSolution();
+    if (index == kTaskDialogItem) {
+        OpenTaskDialog();
+        return;
+    }
+    if (index >= kFirstUnitItem && index < kFirstUnitItem + kUnitCount) {
+        SetUnit(shell::kLengthUnits[index - kFirstUnitItem]);
+        return;
+    }
     const shell::TableMenuState state{t_ausgabe_.Table(), model_, worked_};
     const auto items = shell::TableMenuItems(state);
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
@@ -112,6 +139,48 @@ void PyramidePage::ChooseTableMenuItem(int index) {
     const shell::TableMenuItem& item = items[static_cast<std::size_t>(index)];
     if (item.enabled)
         CopyFromTableMenu(shell::TableMenuCopyText(item.command, state));
+}
+
+void PyramidePage::SetUnit(shell::LengthUnit unit) {
+    // Written first in the old unit, so that the steps then rewritten describe the cells.
+    WriteWorkedSolution();
+    unit_ = unit;
+    if (worked_)
+        worked_ = shell::RewriteInUnit(*worked_, unit, t_ausgabe_);
+}
+
+void PyramidePage::OpenTaskDialog() {
+    task_.emplace(unit_);
+    taskFields_ = {};
+    ShowTaskDialog();
+}
+
+void PyramidePage::DrawTaskDialog() const {
+    if (!task_)
+        return;
+    const shell::TaskDialogModel& task = *task_;
+    for (std::size_t row = 0; row < 2; ++row) {
+        DrawTaskText("given", static_cast<int>(row), static_cast<int>(calculation::IndexOf(task.Given(row))), {});
+        DrawTaskText("valueName", static_cast<int>(row), 0, shell::GivenValueName(task.Given(row)));
+    }
+    for (int i = 0; i < kUnitCount; ++i)
+        if (shell::kLengthUnits[i] == task.Unit())
+            DrawTaskText("unit", i, 0, {});
+    for (calculation::Quantity q : task.SoughtChoices())
+        DrawTaskText("offer", static_cast<int>(calculation::IndexOf(q)), task.IsSought(q) ? 1 : 0, {});
+    DrawTaskText("message", 0, 0, task.Message());
+    DrawTaskText("result", task.HasResult() ? 1 : 0, 0, {});
+    const std::vector<std::string> headers = task.ColumnHeaders();
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        DrawTaskText("header", static_cast<int>(i), 0, headers[i]);
+    const std::size_t rows = task.ResultRows().size();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const int r = static_cast<int>(row);
+        DrawTaskText("rowHeader", r, 0, task.RowHeader(row));
+        for (std::size_t column = 0; column + 1 < headers.size(); ++column)
+            DrawTaskText("cell", r, static_cast<int>(column), task.Cell(row, column));
+        DrawTaskText("tip", r, 0, task.ToolTip(row));
+    }
 }
 
 void PyramidePage::DrawGrid() {

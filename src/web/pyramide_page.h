@@ -9,6 +9,7 @@
 #include "shell/field_selection.h"
 #include "shell/guarded.h"
 #include "shell/result_grid_model.h"
+#include "shell/task_dialog.h"
 #include "shell/worked_solution.h"
 #include "shell/window_keys.h"
 #include "web/web_result_grid.h"
@@ -36,8 +37,9 @@ public:
     // "Close": the program ends.
     void Close() { Terminate(0); }
 
-    // The visits of the input field `control`; null for a control that is no field.
-    shell::FieldSelection* Field(std::optional<shell::Control> control);
+    // The visits of the input field `control`; null for a control that is no field. The
+    // dialog's value fields are numbered on after the window's controls.
+    shell::FieldSelection* Field(int control);
 
     // The table under keys, wheel, mouse and Ctrl+C. KeyPressed answers whether the key was
     // one of the table's.
@@ -48,10 +50,20 @@ public:
     void Release() { model_.Release(); }
     void Copy() const;
 
-    // The table's context menu: draws its items in their current state, and copies what the
-    // item at `index` gives (the page says where the browser refuses).
+    // The table's context menu: draws its items in their current state, and does what the
+    // item at `index` does: copies (the page says where the browser refuses), opens the dialog
+    // «Pyramide aus zwei Angaben», or sets the unit.
     void DrawTableMenu();
     void ChooseTableMenuItem(int index);
+
+    // The unit of the worked solution, its copy and the tooltips; the cells keep their texts.
+    void SetUnit(shell::LengthUnit unit);
+
+    // The dialog «Pyramide aus zwei Angaben»: begun anew with the window's unit at each opening,
+    // drawn whole by DrawTaskDialog. Null before the first opening.
+    void OpenTaskDialog();
+    shell::TaskDialogModel* TaskDialog() { return task_ ? &*task_ : nullptr; }
+    void DrawTaskDialog() const;
 
     bool Ended() const { return terminated_; }
 
@@ -82,6 +94,9 @@ private:
     std::optional<shell::WorkedSolution> worked_; // of the last successful command
     std::optional<calculation::PyramidValues> unworked_; // its values, until worked_ is made
     std::array<shell::FieldSelection, 2> fields_; // e_hoehe, e_kante
+    shell::LengthUnit unit_ = shell::LengthUnit::None;
+    std::optional<shell::TaskDialogModel> task_;
+    std::array<shell::FieldSelection, 2> taskFields_; // the dialog's value fields
     shell::ErrorReport report_;
     bool terminated_ = false;
     shell::CellRange drawnRange_{{1, 1}, {1, 1}}; // the range last drawn, told when it grows or moves

@@ -15,6 +15,7 @@ var PyramideTableMenu = (() => {
   let menu = null;
   let status = null;
   let items = [];        // {element, enabled, accessKey} by the calculator's index
+  let group = null;      // where the next items go, if not straight into the menu
   let statusTimer = 0;
   let byTouch = false;   // opened by a finger: a copy says that it was made
   // Opened by a finger's long press: the click a browser may derive from that finger's lift
@@ -59,23 +60,30 @@ var PyramideTableMenu = (() => {
   }
 
   // "&Kopieren": the letter after "&" is the access key, drawn underlined.
-  function drawItem(index, text, shortcut, enabled) {
+  function drawLabel(text) {
     const at = text.indexOf('&');
-    const accessKey = at >= 0 ? text.charAt(at + 1) : '';
-    const element = document.createElement('div');
-    element.setAttribute('role', 'menuitem');
-    element.className = 'table-menu-item';
-    element.tabIndex = -1;
-    element.dataset.index = String(index);
-    element.setAttribute('aria-disabled', String(!enabled));
     const label = document.createElement('span');
     if (at >= 0) {
       const key = document.createElement('u');
-      key.textContent = accessKey;
+      key.textContent = text.charAt(at + 1);
       label.append(text.slice(0, at), key, text.slice(at + 2));
     } else {
       label.textContent = text;
     }
+    return {label, accessKey: at >= 0 ? text.charAt(at + 1) : ''};
+  }
+
+  // `checked` 1 or 0 for a radio item, -1 for a plain one.
+  function drawItem(index, text, shortcut, enabled, checked) {
+    const {label, accessKey} = drawLabel(text);
+    const element = document.createElement('div');
+    element.setAttribute('role', checked < 0 ? 'menuitem' : 'menuitemradio');
+    if (checked >= 0)
+      element.setAttribute('aria-checked', String(checked === 1));
+    element.className = 'table-menu-item';
+    element.tabIndex = -1;
+    element.dataset.index = String(index);
+    element.setAttribute('aria-disabled', String(!enabled));
     element.append(label);
     if (shortcut) {
       const hint = document.createElement('span');
@@ -84,8 +92,29 @@ var PyramideTableMenu = (() => {
       element.append(hint);
       element.setAttribute('aria-keyshortcuts', shortcut.replace('Strg', 'Control'));
     }
-    menu.append(element);
+    (group || menu).append(element);
     items[index] = {element, enabled, accessKey: accessKey.toLowerCase()};
+  }
+
+  // A separator; with a text, the items after it form a group under that heading. The radio
+  // items of a submenu stand in the menu itself: a phone has neither room beside the menu nor
+  // a pointer that hovers to open one.
+  function drawGroup(text) {
+    const line = document.createElement('div');
+    line.setAttribute('role', 'separator');
+    line.className = 'table-menu-separator';
+    menu.append(line);
+    group = null;
+    if (!text)
+      return;
+    group = document.createElement('div');
+    group.setAttribute('role', 'group');
+    const heading = drawLabel(text).label;
+    heading.className = 'table-menu-heading';
+    heading.id = 'table_menu_group';
+    group.setAttribute('aria-labelledby', heading.id);
+    group.append(heading);
+    menu.append(group);
   }
 
   const isOpen = () => menu !== null && !menu.hidden;
@@ -100,6 +129,7 @@ var PyramideTableMenu = (() => {
       build();
     menu.replaceChildren();
     items = [];
+    group = null;
     ccall('pyramide_table_menu', null, [], []);
     // Drawing the items writes the last answer's steps, which may meet an error and its dialog.
     if (!PyramidePage.canCall())
@@ -203,9 +233,13 @@ var PyramideTableMenu = (() => {
     else if (key === 'Escape' || key === 'Tab')
       close(true);
     else if (!event.ctrlKey && !event.altKey && !event.metaKey && key.length === 1) {
-      const index = items.findIndex((item) => item.accessKey === key.toLowerCase());
-      if (index >= 0)
-        choose(index);
+      // A key that several items share moves the focus among them; a key of one item chooses it.
+      const matching = items.filter((item) => item.accessKey === key.toLowerCase());
+      if (matching.length === 1)
+        choose(items.indexOf(matching[0]));
+      else if (matching.length > 1)
+        matching[(matching.findIndex((item) => item.element === document.activeElement) + 1) % matching.length]
+            .element.focus();
     } else
       handled = key === 'ContextMenu' || key === 'F10';
     if (handled) {
@@ -217,7 +251,7 @@ var PyramideTableMenu = (() => {
   function onMenuClick(event) {
     if (awaitingPress)
       return;
-    const element = event.target.closest('[role="menuitem"]');
+    const element = event.target.closest('.table-menu-item');
     if (element)
       choose(Number(element.dataset.index));
   }
@@ -254,7 +288,7 @@ var PyramideTableMenu = (() => {
       close(false);
   }, true);
 
-  return {openTableMenu, openByTouch, drawItem, copy};
+  return {openTableMenu, openByTouch, drawItem, drawGroup, copy, REFUSED};
 })();
 
 // The entry point for other ways of opening the menu, such as a long press.

@@ -161,6 +161,29 @@ class DisplayPage(unittest.TestCase):
                     self.driver.save_screenshot(f"{folder}/chromium-forced-colours-{scheme}.png")
                 self.press(Keys.ESCAPE)
 
+    def test_forced_colours_in_the_task_dialog(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme=scheme):
+                self.browser.open(self.server.url)
+                self.forced_colours(scheme)
+                self.browser.element("task_open").click()
+                self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+                self.browser.element("task_value1").send_keys("6")
+                self.browser.element("task_value2").send_keys("4")
+                self.browser.element("task_compute").click()
+                self.wait_for("return !document.getElementById('task_results').hidden")
+                # The first cell selected, the second not; the fields black on yellow.
+                picture = self.picture()
+                selected_bg, _, selected_contrast = ink(self.colours(picture, "#task_cell0_0"))
+                plain_bg, _, plain_contrast = ink(self.colours(picture, "#task_cell1_0"))
+                self.assertGreaterEqual(contrast(selected_bg, plain_bg), 3, "the selection does not show")
+                self.assertGreaterEqual(selected_contrast, 4.5, "selected text")
+                self.assertGreaterEqual(plain_contrast, 4.5, "text of a cell")
+                field_bg, field_ink, field_contrast = ink(self.colours(picture, "#task_value1"))
+                self.assertEqual(field_bg, (255, 255, 0))
+                self.assertGreaterEqual(field_contrast, 4.5, "a field's text")
+                self.press(Keys.ESCAPE)
+
     def test_text_spacing_cuts_no_text(self):
         self.add_style_sheet(TEXT_SPACING)
         self.calculate("123456", "123456")
@@ -249,7 +272,8 @@ class DisplayPage(unittest.TestCase):
             return [outside, shown('main').length, shown('h1').length,
                     document.querySelector('meta[name="description"]').content.length > 20];"""
         self.calculate("6", "4")
-        closed = [("main", "")]
+        # The footer holds the button that opens «Pyramide aus zwei Angaben».
+        closed = [("contentinfo", ""), ("main", "")]
         self.assertEqual(self.landmarks(), closed)
         self.open_menu_by_keyboard()
         self.assertEqual(self.js(check), [[], 1, 1, True])

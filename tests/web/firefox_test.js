@@ -2,7 +2,7 @@
 // The page in headless Firefox ESR, driven over WebDriver BiDi by puppeteer-core: start and
 // focus, the five results, the error dialog's two answers, the table's keys and selection, Ctrl+C
 // and "Rechenweg kopieren" read back from the clipboard, the menu, offline through the service
-// worker, a phone of 360 x 640 with a coarse pointer and real touch events, forced colours; and
+// worker, the dialog «Pyramide aus zwei Angaben», a phone of 360 x 640 with a coarse pointer and real touch events, forced colours; and
 // no error or warning of the page's own in Firefox's console.
 // Usage: node firefox_test.js SITE_FOLDER NODE_MODULES_FOLDER
 'use strict';
@@ -241,7 +241,7 @@ test('desktop: start, results, dialog, table, clipboard, menu, offline, a clean 
           (item) => item.firstChild.textContent) : null;
       });
       await chord(page, ['Shift'], 'F10');
-      assert.deepEqual(await menu(), ['Kopieren', 'Rechenweg kopieren']);
+      assert.deepEqual(await menu(), ['Kopieren', 'Rechenweg kopieren', 'Aufgabe mit anderen Angaben…']);
       await page.keyboard.press('Escape');
       assert.equal(await menu(), null);
       assert.equal(await activeId(page), 't_ausgabe');
@@ -271,6 +271,26 @@ test('desktop: start, results, dialog, table, clipboard, menu, offline, a clean 
       } finally {
         await server.start(port);
       }
+    });
+
+    await t.test('the dialog «Pyramide aus zwei Angaben» opens from its button and computes', async () => {
+      await open(page, server.url);
+      await page.click('#task_open');
+      await page.waitForFunction(() => document.activeElement.id === 'task_choice1', WAIT);
+      await page.keyboard.type('V');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('96');
+      await page.select('#task_choice2', '0');
+      await page.click('#task_value2');
+      await page.keyboard.type('6');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.getElementById('task_results').hidden, WAIT);
+      const rows = await js(page, () => [...document.querySelectorAll('#task_results tbody tr')].map(
+        (row) => [...row.cells].map((cell) => cell.textContent)));
+      assert.deepEqual(rows[0], ['h – Höhe', '8,00']);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('task_dialog').open, WAIT);
+      assert.equal(await activeId(page), 'task_open');
     });
 
     await t.test('nothing in the console from the page, no refused content', async () => {

@@ -24,6 +24,9 @@ from browser import Browser, SiteServer
 SITE = None
 ACCESSIBLE_TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "shell",
                                 "accessible_texts.h")
+# The table menu's item that opens «Pyramide aus zwei Angaben», always enabled (its own suite:
+# task_dialog_test.py).
+TASK_ITEM = "Aufgabe mit anderen Angaben…||wählbar"
 TEXT_LINES = ["Press OK to ignore and risk data corruption.", "Press Cancel to kill the program."]
 
 
@@ -284,6 +287,9 @@ class GermanPage(PageTest):
                 mouse.pointer_up(MouseButton.LEFT)
                 actions.perform()
                 self.assertEqual(self.grid_state(), expected)
+                # The secondary button opened the table's menu, which covers the cells below it.
+                if self.driver.execute_script("const m = document.getElementById('table_menu'); return m && !m.hidden"):
+                    self.press(Keys.ESCAPE)
                 # The table still takes a new press and drag.
                 actions, mouse = self.pointer()
                 mouse.move_to(self.browser.element("c15")).pointer_down(MouseButton.LEFT)
@@ -503,7 +509,7 @@ class TableMenuPage(PageTest):
         self.calculate("6", "4")
         self.select_rows_2_and_3()
         self.right_click(5)
-        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|wählbar", "Rechenweg kopieren||wählbar"])
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|wählbar", "Rechenweg kopieren||wählbar", TASK_ITEM])
         self.press("r")
         self.wait_for("return (await navigator.clipboard.readText()) !== 'vorher'")
         self.assertEqual(self.driver.execute_script(self.read), WORKED_6_4)
@@ -521,22 +527,26 @@ class TableMenuPage(PageTest):
         self.driver.execute_script("await navigator.clipboard.writeText('vorher')")
         self.chord(Keys.SHIFT, Keys.F10)
         self.assertIsNotNone(self.menu_items())
-        # At the current cell.
+        # At the current cell, or as near to it as the screen lets the menu's height.
         self.assertTrue(self.driver.execute_script("""
             const menu = document.getElementById('table_menu').getBoundingClientRect();
             const cell = document.getElementById('c13').getBoundingClientRect();
-            return Math.abs(menu.top - (cell.top + cell.height / 2)) < 1 && menu.left < cell.right;"""))
+            const top = Math.min(cell.top + cell.height / 2, innerHeight - menu.height);
+            return Math.abs(menu.top - top) < 1 && menu.left < cell.right;"""))
         self.assertEqual(self.active_id(), "")  # the first item, which has no id
-        self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        # Down from the last item wraps to the first.
+        self.press(Keys.END, Keys.ARROW_DOWN, Keys.ENTER)
         self.wait_for("return (await navigator.clipboard.readText()) !== 'vorher'")
         self.assertEqual(self.driver.execute_script(self.read), by_key)
         self.assertEqual(self.grid_rows(), [3, [2, 3]])
 
     def test_greyed_out_before_the_first_command_and_escape_closes(self):
         self.right_click(2)
-        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|grau", "Rechenweg kopieren||grau"])
-        self.press("r", "k", Keys.ENTER)
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|grau", "Rechenweg kopieren||grau", TASK_ITEM])
+        self.press("r", "k")
         self.assertIsNotNone(self.menu_items())
+        # The focus on the first item that can be chosen: the dialog's.
+        self.assertEqual(self.driver.execute_script("return document.activeElement.dataset.index"), "2")
         self.press(Keys.ESCAPE)
         self.assertIsNone(self.menu_items())
         self.assertEqual(self.driver.execute_script(self.read), "vorher")
@@ -638,7 +648,7 @@ class TableMenuPage(PageTest):
                                                              clientX: box.left + 5, clientY: box.top + 5}));
             return [drawn, frame, c11.title];""")
         self.assertEqual(seen, [["25,00", False, False], ["25,00", ""], "Grundfläche: G = a² = 5² = 25,00"])
-        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|wählbar", "Rechenweg kopieren||wählbar"])
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|wählbar", "Rechenweg kopieren||wählbar", TASK_ITEM])
         self.press(Keys.ESCAPE)
         self.driver.execute_script("await PyramidePage.workedSolution()")
         self.assertEqual(self.browser.element("c15").get_attribute("aria-description"),
@@ -695,7 +705,7 @@ class WarmUpPage(PageTest):
                                        "grid": [["c11"], ["c11"]], "focus": "e_hoehe", "ended": False,
                                        "selection": [0, 1], "dialog": False})
         self.right_click(2)
-        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|grau", "Rechenweg kopieren||grau"])
+        self.assertEqual(self.menu_items(), ["Kopieren|Strg+C|grau", "Rechenweg kopieren||grau", TASK_ITEM])
 
     def test_changes_nothing_of_a_command_and_shows_none_of_its_errors(self):
         self.browser.grant_clipboard(self.server.url)
@@ -762,6 +772,15 @@ class OfflinePage(PageTest):
             self.browser.open(self.server.url)
             self.calculate("6", "4")
             self.assertEqual(self.solutions()[0], "36,00")
+            # The dialog's script, fetched on its first opening, comes from the worker's cache.
+            self.browser.element("task_open").click()
+            self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+            self.browser.element("task_value1").send_keys("6")
+            self.browser.element("task_value2").send_keys("4")
+            self.browser.element("task_compute").click()
+            self.wait_for("return !document.getElementById('task_results').hidden")
+            self.assertEqual(self.driver.execute_script(
+                "return document.querySelector('#task_results tbody td').textContent"), "5,00")
         finally:
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
 

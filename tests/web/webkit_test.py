@@ -149,6 +149,38 @@ class WebKitPage(LayoutChecks, unittest.TestCase):
         self.click("error_cancel")
         self.wait_for("return !document.getElementById('ended').hidden")
 
+    def test_task_dialog_at_desktop_and_phone_size(self):
+        for width, height in ((None, None), (320, 568)):
+            with self.subTest(width=width):
+                if width is None:
+                    self.driver.switch_to.default_content()
+                    self.driver.set_window_size(1280, 800)
+                    self.browser.open(self.server.url)
+                    width = self.js("return document.documentElement.clientWidth")
+                else:
+                    self.open_screen(width, height)
+                self.click("task_open")
+                self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+                self.assertEqual(self.active_id(), "task_choice1")
+                for row, index, text in ((1, 9, "96"), (2, 0, "6")):  # V, a
+                    self.js("const c = document.getElementById(arguments[0]); c.selectedIndex = arguments[1];"
+                            "c.dispatchEvent(new Event('change'))", f"task_choice{row}", index)
+                    self.click(f"task_value{row}")
+                    self.element(f"task_value{row}").send_keys(text)
+                self.click("task_compute")
+                self.wait_for("return !document.getElementById('task_results').hidden")
+                rows = self.js("return [...document.querySelectorAll('#task_results tbody tr')]"
+                               ".map((r) => [...r.cells].map((c) => c.textContent))")
+                self.assertIn(["h – Höhe", "8,00"], rows)
+                outside = self.js("""const w = document.documentElement.clientWidth;
+                    return [...document.querySelectorAll('#task_dialog *')].filter((e) => e.getClientRects().length)
+                        .map((e) => e.getBoundingClientRect()).filter((r) => r.left < -0.5 || r.right > w + 0.5).length;""")
+                self.assertEqual(outside, 0)
+                self.assertLessEqual(self.js("return document.getElementById('task_dialog').getBoundingClientRect().right"),
+                                     width)
+                self.driver.switch_to.default_content()
+                self.screenshot(f"task-dialog-{width}")
+
     def test_tab_order_in_the_column(self):
         self.open_screen(320, 568)
         self.click("e_hoehe")
@@ -174,6 +206,7 @@ class EnglishWebKitPage(WebKitPage):
     test_phone_and_tablet_sizes = None
     test_error_dialog_on_the_narrowest_phone = None
     test_tab_order_in_the_column = None
+    test_task_dialog_at_desktop_and_phone_size = None
 
 
 if __name__ == "__main__":
