@@ -25,8 +25,9 @@ WINDOWS_DEBS  := cmake make googletest g++-mingw-w64-x86-64-posix icoutils librs
                  imagemagick msitools wixl wine wine64 openbox xvfb xdotool x11-utils xclip python3 \
                  debootstrap
 # The page, and its browser suite.
-WEB_DEBS      := cmake make googletest emscripten librsvg2-bin pngquant zopfli
-BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver xvfb firefox-esr imagemagick
+WEB_DEBS      := cmake make googletest emscripten librsvg2-bin pngquant zopfli terser cleancss
+BROWSER_DEBS  := chromium chromium-driver python3-selenium webkit2gtk-driver python3-gi gir1.2-webkit2-4.1 xvfb \
+                 firefox-esr imagemagick
 # The Debian package and its test, here and in a Debian 13 made with debootstrap.
 PACKAGE_DEBS  := dpkg-dev fakeroot file lintian debootstrap openbox
 # The Raspberry Pi builds: Debian's cross compilers and qemu, and the targets' Qt and C

@@ -6,6 +6,7 @@
 # Usage: console_test.py SITE_FOLDER [unittest options], with DISPLAY set (xvfb-run).
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -116,6 +117,35 @@ class WebKitConsole(ConsoleChecks, unittest.TestCase):
 
     def open_browser(self, console_log):
         return WebKitBrowser("de-DE")
+
+
+# What WebKit says about the page in every visit, which only a change of the page's markup
+# would silence, and which neither of the other engines says: the viewport's keyboard setting,
+# which WebKit does not know, and the policy's directive for the manifest, which Chromium needs
+# (default-src 'none' would refuse the manifest there) and WebKit does not know.
+WEBKIT_KNOWN = ('Viewport argument key "interactive-widget" not recognized and ignored.',
+                "Unrecognized Content-Security-Policy directive 'manifest-src'.")
+
+
+class WebKitEngineConsole(unittest.TestCase):
+    """WebKit's own messages as well, from a WebKitGTK view that writes its console to its
+    standard error (webkit_console.py)."""
+
+    def console(self, *options):
+        helper = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "webkit_console.py"),
+                                 SITE, *options], capture_output=True, text=True, errors="replace", timeout=120,
+                                env={**os.environ, "LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8",
+                                     "LANGUAGE": "de_DE"})
+        self.assertEqual((helper.returncode, helper.stdout), (0, "visited\n"), helper.stderr)
+        return [line.strip() for line in helper.stderr.splitlines() if "CONSOLE" in line]
+
+    def test_nothing_about_the_page(self):
+        unknown = [line for line in self.console() if not line.endswith(WEBKIT_KNOWN)]
+        self.assertEqual(unknown, [])
+
+    def test_a_refused_picture_is_seen(self):
+        refused = [line for line in self.console("--refused-picture") if "http://127.0.0.2:9/x.png" in line]
+        self.assertEqual(len(refused), 1, refused)
 
 
 if __name__ == "__main__":

@@ -769,9 +769,11 @@ class OfflinePage(PageTest):
         self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
         self.server.stop()
         try:
-            self.browser.open(self.server.url)
-            self.calculate("6", "4")
-            self.assertEqual(self.solutions()[0], "36,00")
+            # The document under both its addresses, though the worker fetched it once.
+            for address in (self.server.url, self.server.url + "index.html"):
+                self.browser.open(address)
+                self.calculate("6", "4")
+                self.assertEqual(self.solutions()[0], "36,00", address)
             # The dialog's script, fetched on its first opening, comes from the worker's cache.
             self.browser.element("task_open").click()
             self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")

@@ -395,7 +395,7 @@ class PhonePage(LayoutChecks, unittest.TestCase):
             width, height = png_size(os.path.join(SITE, src))
             self.assertEqual(f"{width}x{height}", icon["sizes"], src)
 
-    def test_palette_icons_look_as_rendered_and_the_first_visit_is_measured(self):
+    def test_palette_icons_look_as_rendered_and_the_first_visit_is_small(self):
         # Each icon's palette against its full-colour rendering beside the site, compared by
         # ImageMagick: no difference that shows (64 colours would give about 0.8 %).
         for name in ("icon-192.png", "icon-512.png", "icon-maskable-512.png"):
@@ -405,8 +405,8 @@ class PhonePage(LayoutChecks, unittest.TestCase):
             self.assertIn(result.returncode, (0, 1), result.stderr)
             difference = float(result.stderr.split("(")[1].rstrip(")"))
             self.assertLess(difference, 0.005, name)
-        # The bytes of a first visit on a phone until the worker has installed: a figure for
-        # bench/RESULTS.md, not a bound.
+        # The body bytes of a first visit on a phone until the worker has installed, with
+        # nothing compressed: under 250 KB, each file crossing the network once.
         server, browser = SiteServer(SITE), Browser(self.language)
         try:
             browser.emulate(390, 844, True)
@@ -416,8 +416,16 @@ class PhonePage(LayoutChecks, unittest.TestCase):
         finally:
             browser.quit()
             server.stop()
-        print(f"\nfirst visit with the worker's install: {sum(sent.values())} bytes "
+        total = sum(sent.values())
+        print(f"\nfirst visit with the worker's install: {total} bytes "
               f"(icons {sum(size for path, size in sent.items() if path.endswith('.png'))})", file=sys.stderr)
+        files = {}
+        for path, size in sent.items():
+            name = path.lstrip("/") or "index.html"
+            files[name] = files.get(name, 0) + size
+        for name, size in files.items():
+            self.assertEqual(size, os.path.getsize(os.path.join(SITE, name)), name)
+        self.assertLess(total, 250_000, sent)
 
 
 class EnglishPhonePage(PhonePage):
