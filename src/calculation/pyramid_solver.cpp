@@ -33,6 +33,30 @@ double TanDeg(double x) {
     return x <= 45 ? std::tan(x * kRadiansPerDegree) : 1 / std::tan((90 - x) * kRadiansPerDegree);
 }
 
+// √(x² + y²), correctly rounded in all but the rarest cases and from correctly rounded
+// operations only, so that every build gives the same bits (the C libraries' hypot differ in
+// the last place, and glibc's misses the nearest double about once in 160). The sum of squares
+// is kept as two doubles and the root corrected by one Newton step; scaled by a power of two,
+// which is exact, so that squares neither overflow nor vanish.
+double Hypot(double x, double y) {
+    x = std::fabs(x);
+    y = std::fabs(y);
+    if (x < y)
+        std::swap(x, y);
+    if (x == 0 || std::isinf(x))
+        return x;
+    int exponent = 0;
+    std::frexp(x, &exponent);
+    x = std::ldexp(x, -exponent);
+    y = std::ldexp(y, -exponent);
+    const double xx = x * x;
+    const double yy = y * y;
+    const double sum = xx + yy;
+    const double low = ((xx - sum) + yy) + std::fma(x, x, -xx) + std::fma(y, y, -yy);
+    const double root = std::sqrt(sum);
+    return std::ldexp(root + (std::fma(-root, root, sum) + low) / (2 * root), exponent);
+}
+
 // volume / length³, without overflow on the way.
 double V_over_cube(double volume, double length) {
     return volume / length / length / length;
@@ -156,7 +180,7 @@ Shapes FromHeight(double h, Q q, double v) {
         // u = a²/4 solves u² + h²u - S² = 0.
         const double S = q == Q::S ? v : v / 4;
         const double h2 = h * h;
-        const double u = 2 * S * (S / (h2 + std::hypot(h2, 2 * S)));
+        const double u = 2 * S * (S / (h2 + Hypot(h2, 2 * S)));
         return One(2 * std::sqrt(u), h);
     }
     case Q::O:
@@ -442,11 +466,11 @@ std::optional<Dependence> DependenceOf(Q p, Q q) {
 
 PyramidValuesByQuantity ValuesOf(double a, double h) {
     PyramidValuesByQuantity v{};
-    const double ha = std::hypot(h, a / 2);
+    const double ha = Hypot(h, a / 2);
     v[IndexOf(Q::a)] = a;
     v[IndexOf(Q::h)] = h;
     v[IndexOf(Q::ha)] = ha;
-    v[IndexOf(Q::s)] = std::hypot(h, a / sqrt2);
+    v[IndexOf(Q::s)] = Hypot(h, a / sqrt2);
     v[IndexOf(Q::d)] = a * sqrt2;
     v[IndexOf(Q::G)] = a * a;
     v[IndexOf(Q::S)] = a * ha / 2;

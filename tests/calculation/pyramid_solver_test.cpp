@@ -139,6 +139,20 @@ TEST(TwoPyramids, BothHaveTheGivenValues) {
     EXPECT_NEAR(ov.pyramids[1][IndexOf(Q::G)], 36, 1e-12);
 }
 
+// The legs' hypotenuse is the nearest double in every build (checked against MPFR in the task
+// checks), so that the page, the Windows and the Linux programs show the same worked solution:
+// here the second pyramid's a and h miss 6 and 4 in the last place, hₐ is 5 plus one unit
+// there, and S = a · hₐ : 2 comes out as exactly 15.
+TEST(EveryBuild, GivesTheNearestHypotenuse) {
+    const SolveResult ov = SolvePyramid({Q::O, 96}, {Q::V, 48});
+    ASSERT_EQ(ov.pyramids.size(), 2u);
+    const PyramidValuesByQuantity& second = ov.pyramids[1];
+    EXPECT_EQ(second[IndexOf(Q::a)], 0x1.7ffffffffffffp+2);
+    EXPECT_EQ(second[IndexOf(Q::h)], 0x1.0000000000002p+2);
+    EXPECT_EQ(second[IndexOf(Q::ha)], 0x1.4000000000001p+2);
+    EXPECT_EQ(second[IndexOf(Q::S)], 15.0);
+}
+
 // s with S, M or O: the quadratic's second root would give h² < 0, and is never shown.
 TEST(OnePyramid, TheSpuriousRootIsGone) {
     for (Q q : {Q::S, Q::M, Q::O}) {

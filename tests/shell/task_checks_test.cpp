@@ -5,11 +5,16 @@
 #include "properties/pyramid_reference.h"
 #include "properties/reference_comparison.h"
 #include "properties/task_worked_check.h"
+#include "calculation/pyramid_solver.h"
 #include "shell/pyramid_task.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <random>
 
 namespace {
 
@@ -17,6 +22,36 @@ using calculation::Quantity;
 using properties::ReferenceOutcome;
 
 const calculation::TFormatSettings kGerman{",", "."};
+
+// hₐ and s are the doubles nearest to √(h² + (a/2)²) and √(h² + (a/√2)²), as MPFR rounds them,
+// from near-whole edges (where a libm's hypot is most often a unit off) to 2^±300.
+TEST(SolverHypotenuse, IsTheNearestDouble) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    std::uniform_real_distribution<double> mantissa(1, 2);
+    mpfr_t x, y, root;
+    mpfr_inits2(53, x, y, root, static_cast<mpfr_ptr>(nullptr));
+    const auto nearest = [&](double p, double q) {
+        mpfr_set_d(x, p, MPFR_RNDN);
+        mpfr_set_d(y, q, MPFR_RNDN);
+        mpfr_hypot(root, x, y, MPFR_RNDN);
+        return mpfr_get_d(root, MPFR_RNDN);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        double a = std::ldexp(mantissa(random), exponent(random));
+        double h = std::ldexp(mantissa(random), exponent(random));
+        if (i % 2 == 0) {
+            a = std::nextafter(std::round(std::ldexp(mantissa(random), 9)), 0);
+            h = std::nextafter(std::round(std::ldexp(mantissa(random), 9)), 1e9);
+        }
+        const calculation::SolveResult result = calculation::SolvePyramid({Quantity::a, a}, {Quantity::h, h});
+        ASSERT_EQ(result.pyramids.size(), 1u) << a << " " << h;
+        const auto& pyramid = result.pyramids.front();
+        ASSERT_EQ(pyramid[calculation::IndexOf(Quantity::ha)], nearest(h, a / 2)) << a << " " << h;
+        ASSERT_EQ(pyramid[calculation::IndexOf(Quantity::s)], nearest(h, a / std::numbers::sqrt2)) << a << " " << h;
+    }
+    mpfr_clears(x, y, root, static_cast<mpfr_ptr>(nullptr));
+}
 
 struct TextCase {
     const char* value;

@@ -283,9 +283,8 @@ class DesktopDialog(DialogCase):
             self.browser.element("task_compute").click()
             self.driver.save_screenshot(os.path.join(folder, "page-dialog.png"))
 
-    # The WebAssembly build computes the second pyramid's S one unit in the last place off 15
-    # (the native program exactly 15), so its M step says "≈" where the program's says "=".
-    @unittest.expectedFailure
+    # The second pyramid's a and h miss 6 and 4 in the last place: its S = 15 and M = 60 are
+    # exact only where hₐ is the nearest double, in the page as in the program.
     def test_two_pyramids_worked_solution_is_the_command_lines(self):
         self.browser.element("task_open").click()
         self.wait_open()
