@@ -291,7 +291,7 @@ class DesktopDialog(DialogCase):
         self.pick(1, "O", "96")
         self.pick(2, "V", "48")
         Select(self.browser.element("task_unit")).select_by_index(UNITS.index("cm"))
-        self.press(Keys.ENTER)
+        self.browser.element("task_value2").send_keys(Keys.ENTER)
         self.computed()
         self.reset_clipboard()
         self.browser.element("task_copy").click()
