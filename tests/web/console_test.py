@@ -119,14 +119,6 @@ class WebKitConsole(ConsoleChecks, unittest.TestCase):
         return WebKitBrowser("de-DE")
 
 
-# What WebKit says about the page in every visit, which only a change of the page's markup
-# would silence, and which neither of the other engines says: the viewport's keyboard setting,
-# which WebKit does not know, and the policy's directive for the manifest, which Chromium needs
-# (default-src 'none' would refuse the manifest there) and WebKit does not know.
-WEBKIT_KNOWN = ('Viewport argument key "interactive-widget" not recognized and ignored.',
-                "Unrecognized Content-Security-Policy directive 'manifest-src'.")
-
-
 class WebKitEngineConsole(unittest.TestCase):
     """WebKit's own messages as well, from a WebKitGTK view that writes its console to its
     standard error (webkit_console.py)."""
@@ -140,8 +132,7 @@ class WebKitEngineConsole(unittest.TestCase):
         return [line.strip() for line in helper.stderr.splitlines() if "CONSOLE" in line]
 
     def test_nothing_about_the_page(self):
-        unknown = [line for line in self.console() if not line.endswith(WEBKIT_KNOWN)]
-        self.assertEqual(unknown, [])
+        self.assertEqual(self.console(), [])
 
     def test_a_refused_picture_is_seen(self):
         refused = [line for line in self.console("--refused-picture") if "http://127.0.0.2:9/x.png" in line]
