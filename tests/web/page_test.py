@@ -4,6 +4,7 @@
 # the title taken from the script's address, computing offline, and a new version taking over.
 # Usage: page_test.py SITE_FOLDER [unittest options]
 import json
+from decimal import Decimal
 import os
 import re
 import shutil
@@ -746,6 +747,23 @@ class EnglishPage(PageTest):
         self.calculate("100", "2.5")
         self.assertEqual(self.solutions()[0], "10,000.00")
 
+    def test_the_dialogs_module_reads_numbers_as_the_page(self):
+        # Its own module, started with the separators the page's read: "6.5" is six and a half.
+        self.browser.element("task_open").click()
+        self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+        self.browser.element("task_value1").send_keys("6.5")
+        self.browser.element("task_value2").send_keys("4")
+        self.browser.element("task_compute").click()
+        self.wait_for("return !document.getElementById('task_results').hidden")
+        rows = self.driver.execute_script(
+            "return [...document.querySelectorAll('#task_results tbody tr')].map((r) => [r.title, r.cells[1].textContent])")
+        # a = 6.5, h = 4: hₐ = √(h² + (a/2)²), G = a².
+        edge, height = Decimal("6.5"), Decimal(4)
+        slant = (height * height + (edge / 2) ** 2).sqrt()
+        self.assertEqual(rows[0][1], str(slant.quantize(Decimal('0.01'))))
+        self.assertEqual(rows[3][1], str((edge * edge).quantize(Decimal('0.01'))))
+        self.assertTrue(rows[3][0].endswith(" = 6.5² = 42.25"), rows[3][0])
+
 
 class FrenchPage(PageTest):
     language = "fr-FR"
@@ -764,9 +782,20 @@ class OfflinePage(PageTest):
         self.assertGreaterEqual(registered, loaded)
         self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
 
+    def open_task_dialog_and_compute(self):
+        self.browser.element("task_open").click()
+        self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+        self.browser.element("task_value1").send_keys("6")
+        self.browser.element("task_value2").send_keys("4")
+        self.browser.element("task_compute").click()
+        self.wait_for("return !document.getElementById('task_results').hidden")
+        return self.driver.execute_script("return document.querySelector('#task_results tbody td').textContent")
+
     def test_computes_after_the_network_is_gone(self):
         # The worker takes over the page once it has cached the files.
         self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
+        # The dialog's script is no part of the install: the worker keeps it once fetched.
+        self.assertEqual(self.open_task_dialog_and_compute(), "5,00")
         self.server.stop()
         try:
             # The document under both its addresses, though the worker fetched it once.
@@ -774,17 +803,37 @@ class OfflinePage(PageTest):
                 self.browser.open(address)
                 self.calculate("6", "4")
                 self.assertEqual(self.solutions()[0], "36,00", address)
-            # The dialog's script, fetched on its first opening, comes from the worker's cache.
-            self.browser.element("task_open").click()
-            self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
-            self.browser.element("task_value1").send_keys("6")
-            self.browser.element("task_value2").send_keys("4")
-            self.browser.element("task_compute").click()
-            self.wait_for("return !document.getElementById('task_results').hidden")
-            self.assertEqual(self.driver.execute_script(
-                "return document.querySelector('#task_results tbody td').textContent"), "5,00")
+            self.assertEqual(self.open_task_dialog_and_compute(), "5,00")
         finally:
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
+
+    def test_a_visitor_offline_who_never_opened_the_dialog_is_told_why(self):
+        # A visitor of their own: the worker installed, the dialog never opened, then offline.
+        server, browser = SiteServer(SITE), Browser(self.language)
+        try:
+            browser.open(server.url)
+            driver = browser.driver
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+            self.assertNotIn("/task_dialog.js", server.bytes_sent)
+            server.stop()
+            browser.open(server.url)
+            browser.element("task_open").click()
+            WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+                "const d = document.getElementById('task_unavailable'); return d && d.open"))
+            self.assertEqual(driver.execute_script(
+                "return [document.getElementById('task_unavailable_text').textContent,"
+                "        document.activeElement.id, document.activeElement.textContent]"),
+                ["Der Dialog braucht beim ersten Öffnen eine Verbindung zum Netz. Bitte später noch einmal versuchen.",
+                 "task_unavailable_close", "Schließen"])
+            self.assertIsNone(driver.execute_script("return document.getElementById('task_dialog')"))
+            browser.element("task_unavailable_close").click()
+            self.assertEqual(driver.execute_script("return document.activeElement.id"), "task_open")
+            # The window goes on computing.
+            self.assertTrue(driver.execute_script("return PyramidePage.canCall()"))
+        finally:
+            browser.quit()
+            server.stop()
 
 
 class UpdatedPage(CopiedSitePage):
