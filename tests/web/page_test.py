@@ -807,17 +807,54 @@ class OfflinePage(PageTest):
         finally:
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
 
-    def test_a_visitor_offline_who_never_opened_the_dialog_is_told_why(self):
-        # A visitor of their own: the worker installed, the dialog never opened, then offline.
+    # A page run on its own, as from a home screen; headless Chromium cannot emulate it.
+    STANDALONE = """
+(() => {
+  const real = window.matchMedia.bind(window);
+  window.matchMedia = (query) => (query === '(display-mode: standalone)' ? {matches: true} : real(query));
+})();
+"""
+    DIALOG_CACHED = """
+const keys = await caches.keys();
+return keys.length === 1 && (await (await caches.open(keys[0])).match('task_dialog.js')) !== undefined;
+"""
+
+    def visit_answer_and_go_offline(self, installed):
+        """A visitor of their own, the worker installed, one answer, the dialog never opened;
+        then the network gone and the page loaded anew. Returns the browser and the bytes the
+        server sent by path."""
         server, browser = SiteServer(SITE), Browser(self.language)
         try:
+            if installed:
+                browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": self.STANDALONE})
             browser.open(server.url)
             driver = browser.driver
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return navigator.serviceWorker.controller !== null"))
-            self.assertNotIn("/task_dialog.js", server.bytes_sent)
+            driver.execute_script("document.getElementById('e_kante').value = '6';"
+                                  "document.getElementById('e_hoehe').value = '4';"
+                                  "document.getElementById('b_berechnen').click();"
+                                  "await PyramidePage.workedSolution()")
+            if installed:
+                WebDriverWait(driver, 20).until(lambda d: d.execute_script(self.DIALOG_CACHED))
+            else:
+                # The worker answers the document once it has installed: what a fetch ahead would
+                # have stored by then is there.
+                self.assertFalse(driver.execute_script(self.DIALOG_CACHED))
+            sent = dict(server.bytes_sent)
+        except BaseException:
+            browser.quit()
+            raise
+        finally:
             server.stop()
-            browser.open(server.url)
+        browser.open(server.url)
+        return browser, sent
+
+    def test_a_visitor_offline_who_never_opened_the_dialog_is_told_why(self):
+        browser, sent = self.visit_answer_and_go_offline(installed=False)
+        try:
+            driver = browser.driver
+            self.assertNotIn("/task_dialog.js", sent)
             browser.element("task_open").click()
             WebDriverWait(driver, 10).until(lambda d: d.execute_script(
                 "const d = document.getElementById('task_unavailable'); return d && d.open"))
@@ -833,7 +870,23 @@ class OfflinePage(PageTest):
             self.assertTrue(driver.execute_script("return PyramidePage.canCall()"))
         finally:
             browser.quit()
-            server.stop()
+
+    def test_an_installed_page_fetches_the_dialog_ahead_for_offline_use(self):
+        browser, sent = self.visit_answer_and_go_offline(installed=True)
+        try:
+            self.assertEqual(sent["/task_dialog.js"], os.path.getsize(os.path.join(SITE, "task_dialog.js")))
+            browser.element("task_open").click()
+            WebDriverWait(browser.driver, 10).until(lambda d: d.execute_script(
+                "const d = document.getElementById('task_dialog'); return d && d.open"))
+            browser.element("task_value1").send_keys("6")
+            browser.element("task_value2").send_keys("4")
+            browser.element("task_compute").click()
+            WebDriverWait(browser.driver, 10).until(lambda d: d.execute_script(
+                "return !document.getElementById('task_results').hidden"))
+            self.assertEqual(browser.driver.execute_script(
+                "return document.querySelector('#task_results tbody td').textContent"), "5,00")
+        finally:
+            browser.quit()
 
 
 class UpdatedPage(CopiedSitePage):
