@@ -794,8 +794,11 @@ class OfflinePage(PageTest):
     def test_computes_after_the_network_is_gone(self):
         # The worker takes over the page once it has cached the files.
         self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
-        # The dialog's script is no part of the install: the worker keeps it once fetched.
+        # The dialog's script is no part of the install: the worker keeps it once fetched (in its
+        # own cache, as the browser's may hold it too), before the page has it.
+        self.assertFalse(self.driver.execute_script(self.DIALOG_CACHED))
         self.assertEqual(self.open_task_dialog_and_compute(), "5,00")
+        self.assertTrue(self.driver.execute_script(self.DIALOG_CACHED))
         self.server.stop()
         try:
             # The document under both its addresses, though the worker fetched it once.
