@@ -122,6 +122,17 @@ class PageTest(unittest.TestCase):
             "return [cells.filter((c) => c.classList.contains('current')).map((c) => c.id),"
             "        cells.filter((c) => c.getAttribute('aria-selected') === 'true').map((c) => c.id)];")
 
+    def open_task_dialog_and_compute(self, first="6", second="4"):
+        """Opens the dialog «Pyramide aus zwei Angaben» with its first two quantities (a, h) at
+        `first` and `second`; returns the first result."""
+        self.browser.element("task_open").click()
+        self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+        self.browser.element("task_value1").send_keys(first)
+        self.browser.element("task_value2").send_keys(second)
+        self.browser.element("task_compute").click()
+        self.wait_for("return !document.getElementById('task_results').hidden")
+        return self.driver.execute_script("return document.querySelector('#task_results tbody td').textContent")
+
     def pointer(self):
         """A chain of mouse actions, sent by its `perform`."""
         actions = ActionBuilder(self.driver)
@@ -749,12 +760,7 @@ class EnglishPage(PageTest):
 
     def test_the_dialogs_module_reads_numbers_as_the_page(self):
         # Its own module, started with the separators the page's read: "6.5" is six and a half.
-        self.browser.element("task_open").click()
-        self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
-        self.browser.element("task_value1").send_keys("6.5")
-        self.browser.element("task_value2").send_keys("4")
-        self.browser.element("task_compute").click()
-        self.wait_for("return !document.getElementById('task_results').hidden")
+        self.open_task_dialog_and_compute("6.5", "4")
         rows = self.driver.execute_script(
             "return [...document.querySelectorAll('#task_results tbody tr')].map((r) => [r.title, r.cells[1].textContent])")
         # a = 6.5, h = 4: hₐ = √(h² + (a/2)²), G = a².
@@ -781,15 +787,6 @@ class OfflinePage(PageTest):
             "        performance.getEntriesByType('navigation')[0].loadEventEnd]")
         self.assertGreaterEqual(registered, loaded)
         self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
-
-    def open_task_dialog_and_compute(self):
-        self.browser.element("task_open").click()
-        self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
-        self.browser.element("task_value1").send_keys("6")
-        self.browser.element("task_value2").send_keys("4")
-        self.browser.element("task_compute").click()
-        self.wait_for("return !document.getElementById('task_results').hidden")
-        return self.driver.execute_script("return document.querySelector('#task_results tbody td').textContent")
 
     def test_computes_after_the_network_is_gone(self):
         # The worker takes over the page once it has cached the files.
