@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
