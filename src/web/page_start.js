@@ -132,16 +132,17 @@ var PyramidePage = (() => {
 
   // The dialog «Pyramide aus zwei Angaben» is a module of its own, fetched on its first opening
   // only and started with the number settings the page's module read; the page's module has
-  // begun the dialog before this is called. Resolves to the dialog's script.
+  // begun the dialog's field visits before this is called. Resolves to the dialog's script.
   let taskDialog = null;
   const TASK_SCRIPT = 'task_dialog.js';
+  class NotLoaded extends Error {}
   function loadTaskDialog() {
     if (!taskDialog) {
       const loaded = new Promise((resolve, reject) => {
         const script = document.createElement('script');
         script.src = new URL(TASK_SCRIPT, scriptUrl).href;
         script.onload = resolve;
-        script.onerror = () => reject(new Error(`${TASK_SCRIPT} not loaded`));
+        script.onerror = () => reject(new NotLoaded(`${TASK_SCRIPT} not loaded`));
         document.head.append(script);
       });
       taskDialog = loaded.then(() => PyramideTaskModule()).then((module) => module.dialog);
@@ -151,10 +152,13 @@ var PyramidePage = (() => {
     return taskDialog;
   }
 
+  // Only a script that could not be fetched is told; a module that fails to start is an error.
   function showTaskDialog(unit, unavailable, closeText) {
-    pyramideMark('task-dialog-asked');
-    loadTaskDialog().then((dialog) => dialog.open(unit, numberSeparators),
-                          () => showTaskUnavailable(unavailable, closeText));
+    loadTaskDialog().then((dialog) => dialog.open(unit, numberSeparators), (error) => {
+      if (!(error instanceof NotLoaded))
+        throw error;
+      showTaskUnavailable(unavailable, closeText);
+    });
   }
 
   // An installed page, on its own without a browser's window, is the one most likely to run
