@@ -31,6 +31,10 @@ inline constexpr std::string_view kCopyButton = "Rechenweg kopieren";
 inline constexpr std::string_view kCloseButton = "Schließen";
 inline constexpr std::string_view kResultsName = "Ergebnisse der Aufgabe";
 inline constexpr std::string_view kMessageName = "Meldung";
+// Where the dialog's own code could not be loaded (a page without its network, before the
+// dialog was first opened).
+inline constexpr std::string_view kTaskDialogUnavailable =
+    "Der Dialog braucht beim ersten Öffnen eine Verbindung zum Netz. Bitte später noch einmal versuchen.";
 
 // "1. Angabe", "2. Angabe" for rows 0 and 1.
 std::string GivenRowLabel(std::size_t row);

@@ -17,43 +17,56 @@ var PyramideBoundary = (() => {
 
   // --- texts across the boundary: UTF-8 bytes with their length, NUL and all ---
 
-  function textAt(pointer, size) {
-    return decoder.decode(HEAPU8.subarray(pointer, pointer + size));
-  }
-
   // The module's memory had no room for the texts of a call.
   class OutOfMemory extends Error {}
 
-  // Calls `name` with numbers and resolves to its answer once the error dialog, if the call
-  // reported an error that escaped it, has been answered.
-  async function call(name, ...args) {
-    const answer = ccall(name, 'number', args.map(() => 'number'), args);
-    if (reportAnswered)
-      await reportAnswered;
-    return answer;
+  // The calls into a module: `module` gives its ccall, _malloc and _free, and its memory's
+  // bytes as they are now (a grown memory comes with a new view). The page's module and the
+  // dialog's both wait on the page's error dialog.
+  function callsInto(module) {
+    function textAt(pointer, size) {
+      return decoder.decode(module.bytes().subarray(pointer, pointer + size));
+    }
+
+    // Calls `name` with numbers and resolves to its answer once the error dialog, if the call
+    // reported an error that escaped it, has been answered.
+    async function call(name, ...args) {
+      const answer = module.ccall(name, 'number', args.map(() => 'number'), args);
+      if (reportAnswered)
+        await reportAnswered;
+      return answer;
+    }
+
+    // Calls `name` with each text as a (pointer, length) pair in the module's memory, then the
+    // `numbers`; rejects with OutOfMemory, calling nothing, when the texts find no room.
+    async function callWithTexts(name, texts, ...numbers) {
+      const encoded = texts.map((text) => encoder.encode(text));
+      const pointers = [];
+      try {
+        for (const bytes of encoded) {
+          const pointer = module.malloc(Math.max(bytes.length, 1));
+          if (!pointer)
+            throw new OutOfMemory(`no room for ${bytes.length} bytes`);
+          pointers.push(pointer);
+          // Read after malloc: a grown memory comes with a new view.
+          module.bytes().set(bytes, pointer);
+        }
+        const args = [];
+        pointers.forEach((pointer, i) => args.push(pointer, encoded[i].length));
+        return await call(name, ...args, ...numbers);
+      } finally {
+        pointers.forEach((pointer) => module.free(pointer));
+      }
+    }
+
+    return {textAt, call, callWithTexts};
   }
 
-  // Calls `name` with each text as a (pointer, length) pair in the module's memory, then the
-  // `numbers`; rejects with OutOfMemory, calling nothing, when the texts find no room.
-  async function callWithTexts(name, texts, ...numbers) {
-    const encoded = texts.map((text) => encoder.encode(text));
-    const pointers = [];
-    try {
-      for (const bytes of encoded) {
-        const pointer = _malloc(Math.max(bytes.length, 1));
-        if (!pointer)
-          throw new OutOfMemory(`no room for ${bytes.length} bytes`);
-        pointers.push(pointer);
-        // Read after _malloc: a grown memory comes with a new HEAPU8.
-        HEAPU8.set(bytes, pointer);
-      }
-      const args = [];
-      pointers.forEach((pointer, i) => args.push(pointer, encoded[i].length));
-      return await call(name, ...args, ...numbers);
-    } finally {
-      pointers.forEach((pointer) => _free(pointer));
-    }
-  }
+  const own = callsInto({ccall: (...args) => ccall(...args), malloc: (size) => _malloc(size),
+                         free: (pointer) => _free(pointer), bytes: () => HEAPU8});
+  const textAt = own.textAt;
+  const call = own.call;
+  const callWithTexts = own.callWithTexts;
 
   // The error dialog's answer, while one is awaited: calls wait for it, and none is made
   // before it has come. Set to null as the dialog closes.
@@ -76,6 +89,6 @@ var PyramideBoundary = (() => {
     return canCall() ? ccall(name, 'number', args.map(() => 'number'), args) : 0;
   }
 
-  return {FIELDS, TAB_ORDER, textAt, OutOfMemory, call, callWithTexts, awaitReport, pendingReport,
+  return {FIELDS, TAB_ORDER, textAt, OutOfMemory, call, callWithTexts, callsInto, awaitReport, pendingReport,
           canCall, callIfFree, ask};
 })();

@@ -36,7 +36,7 @@ var PyramideErrorDialog = (() => {
   }
 
   function showEnded() {
-    for (const dialog of [byId('error_box'), byId('task_dialog')]) {
+    for (const dialog of [byId('error_box'), byId('task_dialog'), byId('task_unavailable')]) {
       if (dialog && dialog.open)
         dialog.close('cancel');
     }

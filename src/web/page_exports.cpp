@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The functions the page's script calls. Texts arrive as UTF-8 bytes with their length.
+#include "calculation/errors.h"
 #include "calculation/format_settings.h"
-#include "calculation/fp_policy.h"
 #include "calculation/result_table.h"
 #include "shell/application_title.h"
 #include "shell/error_message.h"
@@ -9,9 +9,9 @@
 #include "shell/field_selection.h"
 #include "shell/key_chord.h"
 #include "shell/table_menu.h"
-#include "shell/task_dialog.h"
 #include "shell/window_keys.h"
 #include "shell/worked_command.h"
+#include "web/browser_settings.h"
 #include "web/page_interface.h"
 #include "web/pyramide_page.h"
 
@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -56,16 +55,6 @@ std::optional<shell::Control> ControlAt(int index) {
 shell::FieldSelection* Field(int control) {
     return page ? page->Field(control) : nullptr;
 }
-
-// The dialog's model while the calculator runs and the dialog was opened.
-shell::TaskDialogModel* Task() {
-    return page && !page->Ended() ? page->TaskDialog() : nullptr;
-}
-
-// A row of the dialog's givens, a quantity, a unit by its place in their lists.
-bool IsRow(int row) { return row == 0 || row == 1; }
-bool IsQuantity(int index) { return index >= 0 && static_cast<std::size_t>(index) < calculation::kQuantityCount; }
-bool IsUnit(int index) { return index >= 0 && static_cast<std::size_t>(index) < std::size(shell::kLengthUnits); }
 
 // Without a page no dialog can be shown; the message goes to the browser's console.
 void PrintMessage(std::exception_ptr error) noexcept {
@@ -114,9 +103,7 @@ EMSCRIPTEN_KEEPALIVE void pyramide_start(const char* program, std::size_t progra
     // The ended one must not report what goes wrong before the new one exists.
     page.reset();
     Exported([&] {
-        calculation::DefaultFormatSettings =
-            web::SettingsFromSeparators(Text(decimal, decimalSize), Text(thousands, thousandsSize));
-        calculation::SetFloatingPointPolicy();
+        web::StartNumbers(Text(decimal, decimalSize), Text(thousands, thousandsSize));
         page = std::make_unique<web::PyramidePage>(shell::ApplicationTitle(Text(program, programSize)));
         page->FormCreate();
     });
@@ -288,7 +275,7 @@ EMSCRIPTEN_KEEPALIVE void pyramide_table_menu_choose(int index) {
     });
 }
 
-// --- the dialog «Pyramide aus zwei Angaben» ---
+// --- the dialog «Pyramide aus zwei Angaben», whose own module calls the two below ---
 
 // Opens the dialog anew, from the page's button as from the table's menu.
 EMSCRIPTEN_KEEPALIVE void pyramide_task_open() {
@@ -298,90 +285,12 @@ EMSCRIPTEN_KEEPALIVE void pyramide_task_open() {
     });
 }
 
-// The dialog's fixed texts and names.
-EMSCRIPTEN_KEEPALIVE void pyramide_task_texts() {
-    Exported([] {
-        using calculation::QuantityAt;
-        web::DrawTaskText("title", 0, 0, shell::kTaskDialogTitle);
-        for (int row = 0; row < 2; ++row) {
-            web::DrawTaskText("rowLabel", row, 0, shell::GivenRowLabel(static_cast<std::size_t>(row)));
-            web::DrawTaskText("choiceName", row, 0, shell::GivenChoiceName(static_cast<std::size_t>(row)));
-        }
-        for (std::size_t i = 0; i < calculation::kQuantityCount; ++i) {
-            web::DrawTaskText("choice", static_cast<int>(i), 0, shell::ChoiceText(QuantityAt(i)));
-            web::DrawTaskText("soughtText", static_cast<int>(i), 0, shell::SoughtText(QuantityAt(i)));
-        }
-        for (std::size_t i = 0; i < std::size(shell::kLengthUnits); ++i)
-            web::DrawTaskText("unitItem", static_cast<int>(i), 0, shell::UnitChoiceText(shell::kLengthUnits[i]));
-        web::DrawTaskText("unitLabel", 0, 0, shell::kUnitLabel);
-        web::DrawTaskText("unitName", 0, 0, shell::kUnitName);
-        web::DrawTaskText("soughtLabel", 0, 0, shell::kSoughtLabel);
-        web::DrawTaskText("compute", 0, 0, shell::kComputeButton);
-        web::DrawTaskText("copy", 0, 0, shell::kCopyButton);
-        web::DrawTaskText("close", 0, 0, shell::kCloseButton);
-        web::DrawTaskText("resultsName", 0, 0, shell::kResultsName);
-        web::DrawTaskText("messageName", 0, 0, shell::kMessageName);
-    });
-}
-
-// The dialog's state: its givens, the check boxes offered, the message line and the results.
-EMSCRIPTEN_KEEPALIVE void pyramide_task_draw() {
-    Exported([] {
-        if (page && !page->Ended())
-            page->DrawTaskDialog();
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void pyramide_task_set_given(int row, int quantity) {
+// An error that escaped a call of the dialog's module, by its message: reported as the
+// page's own, the dialog's module having left out the silent kind.
+EMSCRIPTEN_KEEPALIVE void pyramide_report_message(const char* text, std::size_t size) {
     Exported([&] {
-        if (shell::TaskDialogModel* task = Task(); task && IsRow(row) && IsQuantity(quantity))
-            task->SetGiven(static_cast<std::size_t>(row), calculation::QuantityAt(static_cast<std::size_t>(quantity)));
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void pyramide_task_set_text(const char* text, std::size_t size, int row) {
-    Exported([&] {
-        if (shell::TaskDialogModel* task = Task(); task && IsRow(row))
-            task->SetText(static_cast<std::size_t>(row), std::string(Text(text, size)));
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void pyramide_task_set_unit(int unit) {
-    Exported([&] {
-        if (shell::TaskDialogModel* task = Task(); task && IsUnit(unit))
-            task->SetUnit(shell::kLengthUnits[unit]);
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void pyramide_task_set_sought(int quantity, int sought) {
-    Exported([&] {
-        if (shell::TaskDialogModel* task = Task(); task && IsQuantity(quantity))
-            task->SetSought(calculation::QuantityAt(static_cast<std::size_t>(quantity)), sought != 0);
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void pyramide_task_compute() {
-    Exported([] {
-        if (shell::TaskDialogModel* task = Task())
-            task->Compute(calculation::DefaultFormatSettings);
-    });
-}
-
-// "Rechenweg kopieren" (row -1), or Ctrl+C on the results from row `firstRow` to `lastRow`
-// and column `firstColumn` to `lastColumn`, column 0 the row headers: drawn as "clipboard".
-EMSCRIPTEN_KEEPALIVE void pyramide_task_copy(int firstRow, int lastRow, int firstColumn, int lastColumn) {
-    Exported([&] {
-        shell::TaskDialogModel* task = Task();
-        if (task == nullptr)
-            return;
-        if (firstRow < 0) {
-            web::DrawTaskText("clipboard", 0, 0, task->CopyText());
-        } else if (lastRow >= firstRow && firstColumn >= 0 && lastColumn >= firstColumn) {
-            web::DrawTaskText("clipboard", 0, 0,
-                              task->CopyCells(static_cast<std::size_t>(firstRow), static_cast<std::size_t>(lastRow),
-                                              static_cast<std::size_t>(firstColumn),
-                                              static_cast<std::size_t>(lastColumn)));
-        }
+        if (page)
+            throw calculation::Exception(std::string(Text(text, size)));
     });
 }
 

@@ -47,9 +47,10 @@ EM_JS(void, pyramide_draw_table_menu_item, (int index, const char* text, std::si
 EM_JS(void, pyramide_draw_table_menu_group, (const char* text, std::size_t size), {
     PyramideTableMenu.drawGroup(PyramidePage.textAt(text, size));
 });
-EM_JS(void, pyramide_show_task_dialog, (), { PyramidePage.showTaskDialog(); });
-EM_JS(void, pyramide_draw_task_text, (const char* key, int a, int b, const char* text, std::size_t size), {
-    PyramideTaskDialog.put(UTF8ToString(key), a, b, PyramidePage.textAt(text, size));
+EM_JS(void, pyramide_show_task_dialog, (int unit, const char* unavailable, std::size_t unavailableSize,
+                                       const char* close, std::size_t closeSize), {
+    PyramidePage.showTaskDialog(unit, PyramidePage.textAt(unavailable, unavailableSize),
+                                PyramidePage.textAt(close, closeSize));
 });
 EM_JS(void, pyramide_copy_from_table_menu, (const char* text, std::size_t size), {
     PyramideTableMenu.copy(PyramidePage.textAt(text, size));
@@ -94,10 +95,8 @@ void DrawTableMenuItem(int index, std::string_view text, std::string_view shortc
 }
 
 void DrawTableMenuGroup(std::string_view text) { pyramide_draw_table_menu_group(text.data(), text.size()); }
-void ShowTaskDialog() { pyramide_show_task_dialog(); }
-
-void DrawTaskText(const char* key, int a, int b, std::string_view text) {
-    pyramide_draw_task_text(key, a, b, text.data(), text.size());
+void ShowTaskDialog(int unit, std::string_view unavailable, std::string_view close) {
+    pyramide_show_task_dialog(unit, unavailable.data(), unavailable.size(), close.data(), close.size());
 }
 
 void CopyFromTableMenu(std::string_view text) { pyramide_copy_from_table_menu(text.data(), text.size()); }

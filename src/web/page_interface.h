@@ -41,10 +41,9 @@ void DrawTableMenuGroup(std::string_view text);
 // Copies a chosen item's text, and tells the user where the browser refuses.
 void CopyFromTableMenu(std::string_view text);
 
-// Shows the dialog «Pyramide aus zwei Angaben», its script loaded on the first opening; the
-// script then asks for its texts and its state.
-void ShowTaskDialog();
-// One part of the dialog's state, by name: `a` and `b` a row, a column or a value.
-void DrawTaskText(const char* key, int a, int b, std::string_view text);
+// Shows the dialog «Pyramide aus zwei Angaben» begun with the unit at `unit` in
+// shell::kLengthUnits. Its module is loaded on the first opening; where it cannot be, the
+// page shows `unavailable` instead, with a button `close`.
+void ShowTaskDialog(int unit, std::string_view unavailable, std::string_view close);
 
 } // namespace web

@@ -25,6 +25,8 @@ var PyramidePage = (() => {
   const scriptUrl = document.currentScript ? document.currentScript.src : new URL('pyramide.js', location.href).href;
 
   let workedSolutionWritten = Promise.resolve(); // settles once the last answer's steps are written
+  let numberSeparators = null; // what the last start read from the browser, for the dialog's module
+  let answered = false; // whether "Berechnen" has answered once
 
   // A segment of the address as the server names the file: "f%C3%BCr%20alle" is "für alle".
   // A malformed escape ("100%zz") stays as it is.
@@ -51,7 +53,7 @@ var PyramidePage = (() => {
   }
 
   async function start() {
-    const {decimal, group} = separators();
+    const {decimal, group} = numberSeparators = separators();
     pyramideMark('number-format');
     for (const id of FIELDS)
       byId(id).value = '0';
@@ -108,6 +110,10 @@ var PyramidePage = (() => {
       await call('pyramide_out_of_memory');
     }
     workedSolutionWritten = afterPaint().then(writeWorkedSolution);
+    if (!answered) {
+      answered = true;
+      workedSolutionWritten.then(() => whenIdle(prefetchTaskDialog));
+    }
   }
 
   // Settles in a task after the next frame has been drawn.
@@ -124,22 +130,73 @@ var PyramidePage = (() => {
       await call('pyramide_write_worked_solution');
   }
 
-  // The dialog «Pyramide aus zwei Angaben» has a script of its own, fetched on its first opening
-  // only; the module has begun the dialog's model before this is called.
-  let taskScript = null;
-  function showTaskDialog() {
-    if (!taskScript) {
-      taskScript = new Promise((resolve, reject) => {
+  // The dialog «Pyramide aus zwei Angaben» is a module of its own, fetched on its first opening
+  // only and started with the number settings the page's module read; the page's module has
+  // begun the dialog's field visits before this is called. Resolves to the dialog's script.
+  let taskDialog = null;
+  const TASK_SCRIPT = 'task_dialog.js';
+  class NotLoaded extends Error {}
+  function loadTaskDialog() {
+    if (!taskDialog) {
+      const loaded = new Promise((resolve, reject) => {
         const script = document.createElement('script');
-        script.src = new URL('task_dialog.js', scriptUrl).href;
+        script.src = new URL(TASK_SCRIPT, scriptUrl).href;
         script.onload = resolve;
-        script.onerror = reject;
+        script.onerror = () => reject(new NotLoaded(`${TASK_SCRIPT} not loaded`));
         document.head.append(script);
       });
-      // Offline without the worker's cache: the next opening tries again.
-      taskScript.catch(() => { taskScript = null; });
+      taskDialog = loaded.then(() => PyramideTaskModule()).then((module) => module.dialog);
+      // Offline without the worker's copy: the next opening tries again.
+      loaded.catch(() => { taskDialog = null; });
     }
-    taskScript.then(() => PyramideTaskDialog.open(), () => {});
+    return taskDialog;
+  }
+
+  // Only a script that could not be fetched is told; a module that fails to start is an error.
+  function showTaskDialog(unit, unavailable, closeText) {
+    loadTaskDialog().then((dialog) => dialog.open(unit, numberSeparators), (error) => {
+      if (!(error instanceof NotLoaded))
+        throw error;
+      showTaskUnavailable(unavailable, closeText);
+    });
+  }
+
+  // An installed page, on its own without a browser's window, is the one most likely to run
+  // without a network later: it fetches the dialog's script ahead, for the worker to keep.
+  function prefetchTaskDialog() {
+    if (matchMedia('(display-mode: standalone)').matches)
+      fetch(new URL(TASK_SCRIPT, scriptUrl).href).catch(() => {});
+  }
+
+  // Where the dialog's script could not be fetched: a small dialog says so in its place.
+  let unavailableDialog = null;
+  let unavailableOpener = null;
+  function showTaskUnavailable(text, closeText) {
+    if (!unavailableDialog) {
+      unavailableDialog = document.createElement('dialog');
+      unavailableDialog.id = 'task_unavailable';
+      unavailableDialog.className = 'task-dialog';
+      const said = Object.assign(document.createElement('p'), {id: 'task_unavailable_text'});
+      const close = Object.assign(document.createElement('button'), {type: 'button', id: 'task_unavailable_close'});
+      const buttons = Object.assign(document.createElement('div'), {className: 'buttons'});
+      buttons.append(close);
+      unavailableDialog.append(said, buttons);
+      unavailableDialog.setAttribute('aria-labelledby', said.id);
+      close.addEventListener('click', () => unavailableDialog.close());
+      unavailableDialog.addEventListener('close', () => {
+        if (unavailableOpener && unavailableOpener.isConnected)
+          unavailableOpener.focus();
+        unavailableOpener = null;
+      });
+      document.body.append(unavailableDialog);
+    }
+    if (unavailableDialog.open)
+      return;
+    byId('task_unavailable_text').textContent = text;
+    byId('task_unavailable_close').textContent = closeText;
+    unavailableOpener = document.activeElement;
+    unavailableDialog.showModal();
+    byId('task_unavailable_close').focus();
   }
 
   function openTaskDialog() {

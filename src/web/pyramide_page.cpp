@@ -6,7 +6,7 @@
 #include "shell/accessible_texts.h"
 #include "shell/error_text.h"
 #include "shell/table_menu.h"
-#include "shell/utf8_character.h"
+#include "shell/task_dialog.h"
 #include "shell/worked_command.h"
 #include "web/page_interface.h"
 
@@ -24,17 +24,7 @@ constexpr int kTaskDialogItem = static_cast<int>(std::tuple_size_v<TableItems>);
 constexpr int kFirstUnitItem = kTaskDialogItem + 1;
 constexpr int kUnitCount = static_cast<int>(std::size(shell::kLengthUnits));
 
-std::string FirstCharacter(std::string_view text, std::string_view fallback) {
-    if (text.empty())
-        return std::string(fallback);
-    return std::string(text.substr(0, shell::CharacterAt(text, 0).length));
-}
-
 } // namespace
-
-calculation::TFormatSettings SettingsFromSeparators(std::string_view decimal, std::string_view thousands) {
-    return {FirstCharacter(decimal, "."), FirstCharacter(thousands, std::string_view("\0", 1))};
-}
 
 PyramidePage::PyramidePage(std::string title) : report_(*this, *this, std::move(title)) {}
 
@@ -72,7 +62,7 @@ shell::FieldSelection* PyramidePage::Field(int control) {
     if (control == static_cast<int>(shell::Control::e_kante))
         return &fields_[1];
     const int row = control - shell::kControlCount;
-    if (task_ && (row == 0 || row == 1))
+    if (taskOpened_ && (row == 0 || row == 1))
         return &taskFields_[static_cast<std::size_t>(row)];
     return nullptr;
 }
@@ -150,37 +140,13 @@ void PyramidePage::SetUnit(shell::LengthUnit unit) {
 }
 
 void PyramidePage::OpenTaskDialog() {
-    task_.emplace(unit_);
+    taskOpened_ = true;
     taskFields_ = {};
-    ShowTaskDialog();
-}
-
-void PyramidePage::DrawTaskDialog() const {
-    if (!task_)
-        return;
-    const shell::TaskDialogModel& task = *task_;
-    for (std::size_t row = 0; row < 2; ++row) {
-        DrawTaskText("given", static_cast<int>(row), static_cast<int>(calculation::IndexOf(task.Given(row))), {});
-        DrawTaskText("valueName", static_cast<int>(row), 0, shell::GivenValueName(task.Given(row)));
-    }
+    int unit = 0;
     for (int i = 0; i < kUnitCount; ++i)
-        if (shell::kLengthUnits[i] == task.Unit())
-            DrawTaskText("unit", i, 0, {});
-    for (calculation::Quantity q : task.SoughtChoices())
-        DrawTaskText("offer", static_cast<int>(calculation::IndexOf(q)), task.IsSought(q) ? 1 : 0, {});
-    DrawTaskText("message", 0, 0, task.Message());
-    DrawTaskText("result", task.HasResult() ? 1 : 0, 0, {});
-    const std::vector<std::string> headers = task.ColumnHeaders();
-    for (std::size_t i = 0; i < headers.size(); ++i)
-        DrawTaskText("header", static_cast<int>(i), 0, headers[i]);
-    const std::size_t rows = task.ResultRows().size();
-    for (std::size_t row = 0; row < rows; ++row) {
-        const int r = static_cast<int>(row);
-        DrawTaskText("rowHeader", r, 0, task.RowHeader(row));
-        for (std::size_t column = 0; column + 1 < headers.size(); ++column)
-            DrawTaskText("cell", r, static_cast<int>(column), task.Cell(row, column));
-        DrawTaskText("tip", r, 0, task.ToolTip(row));
-    }
+        if (shell::kLengthUnits[i] == unit_)
+            unit = i;
+    ShowTaskDialog(unit, shell::kTaskDialogUnavailable, shell::kCloseButton);
 }
 
 void PyramidePage::DrawGrid() {

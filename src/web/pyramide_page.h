@@ -9,7 +9,6 @@
 #include "shell/field_selection.h"
 #include "shell/guarded.h"
 #include "shell/result_grid_model.h"
-#include "shell/task_dialog.h"
 #include "shell/worked_solution.h"
 #include "shell/window_keys.h"
 #include "web/web_result_grid.h"
@@ -59,11 +58,9 @@ public:
     // The unit of the worked solution, its copy and the tooltips; the cells keep their texts.
     void SetUnit(shell::LengthUnit unit);
 
-    // The dialog «Pyramide aus zwei Angaben»: begun anew with the window's unit at each opening,
-    // drawn whole by DrawTaskDialog. Null before the first opening.
+    // The dialog «Pyramide aus zwei Angaben»: its model lives in the dialog's own module, begun
+    // anew with the window's unit at each opening; the page keeps its value fields' visits.
     void OpenTaskDialog();
-    shell::TaskDialogModel* TaskDialog() { return task_ ? &*task_ : nullptr; }
-    void DrawTaskDialog() const;
 
     bool Ended() const { return terminated_; }
 
@@ -95,15 +92,11 @@ private:
     std::optional<calculation::PyramidValues> unworked_; // its values, until worked_ is made
     std::array<shell::FieldSelection, 2> fields_; // e_hoehe, e_kante
     shell::LengthUnit unit_ = shell::LengthUnit::None;
-    std::optional<shell::TaskDialogModel> task_;
     std::array<shell::FieldSelection, 2> taskFields_; // the dialog's value fields
+    bool taskOpened_ = false;
     shell::ErrorReport report_;
     bool terminated_ = false;
     shell::CellRange drawnRange_{{1, 1}, {1, 1}}; // the range last drawn, told when it grows or moves
 };
-
-// The first whole character of each separator the browser shows; no thousands separator means
-// no grouping, no decimal separator the point.
-calculation::TFormatSettings SettingsFromSeparators(std::string_view decimal, std::string_view thousands);
 
 } // namespace web

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The dialog «Pyramide aus zwei Angaben» on the page: its texts, its state and every rule are
 // the calculator's (shell::TaskDialogModel); this builds the elements, turns the user's input
-// into calls and draws what the calculator then holds. A script of its own, fetched when the
-// dialog is first opened; it finds the module's globals (ccall) and the page's parts.
+// into calls and draws what the calculator then holds. Appended to the dialog's own module
+// (task_exports.cpp), fetched when the dialog is first opened, and sharing that module's scope
+// (ccall, HEAPU8, _malloc); it finds the page's parts as globals, and the page finds it as the
+// module's `dialog`.
 'use strict';
 
 var PyramideTaskDialog = (() => {
   const byId = (id) => document.getElementById(id);
-  const call = PyramideBoundary.call;
-  const callWithTexts = PyramideBoundary.callWithTexts;
+  const calls = PyramideBoundary.callsInto({ccall: (...args) => ccall(...args), malloc: (size) => _malloc(size),
+                                            free: (pointer) => _free(pointer), bytes: () => HEAPU8});
+  const call = calls.call;
+  const callWithTexts = calls.callWithTexts;
   const canCall = PyramideBoundary.canCall;
   // The dialog's value fields are numbered on after the window's controls.
   const FIRST_FIELD = PyramideBoundary.TAB_ORDER.length;
@@ -35,6 +39,16 @@ var PyramideTaskDialog = (() => {
   function put(key, a, b, text) {
     if (collected)
       (collected[key] ||= []).push({a, b, text});
+  }
+
+  // An error that escaped a call here, by its message: the page's module reports it as its own,
+  // and the call waits for the error dialog's answer.
+  function report(text) {
+    PyramideBoundary.callWithTexts('pyramide_report_message', [text]).catch((error) => {
+      if (!(error instanceof PyramideBoundary.OutOfMemory))
+        throw error;
+      return PyramideBoundary.call('pyramide_out_of_memory');
+    });
   }
 
   // Runs `name` and resolves to what it drew, by name.
@@ -131,12 +145,13 @@ var PyramideTaskDialog = (() => {
 
   function draw(parts) {
     const valueNames = parts.valueName || [];
-    for (const {a: row, b: index} of parts.given || [])
-      choices[row].selectedIndex = index;
-    for (const {a: row, text} of valueNames)
-      fields[row].setAttribute('aria-label', text);
-    for (const {a: index} of parts.unit || [])
-      unit.selectedIndex = index;
+    // No destructuring in a loop's head: the module's optimizer drops it.
+    for (const part of parts.given || [])
+      choices[part.a].selectedIndex = part.b;
+    for (const part of valueNames)
+      fields[part.a].setAttribute('aria-label', part.text);
+    for (const part of parts.unit || [])
+      unit.selectedIndex = part.a;
     const offered = new Map((parts.offer || []).map(({a, b}) => [a, b === 1]));
     soughtBoxes.forEach((box, i) => {
       box.parentElement.hidden = !offered.has(i);
@@ -298,14 +313,18 @@ var PyramideTaskDialog = (() => {
 
   // --- opening ---
 
-  async function open() {
+  // Opens the dialog begun with the unit at `unit`, reading numbers with the separators the
+  // page's module started with.
+  async function open(unit, separators) {
     if (!canCall())
       return;
+    await callWithTexts('pyramide_task_start', [separators.decimal, separators.group]);
+    await call('pyramide_task_begin', unit);
     if (!texts) {
       const parts = await collect('pyramide_task_texts');
       texts = {};
-      for (const [key, list] of Object.entries(parts))
-        texts[key] = list.map((part) => part.text);
+      for (const key of Object.keys(parts))
+        texts[key] = parts[key].map((part) => part.text);
       texts.title = texts.title[0];
       build();
     }
@@ -319,5 +338,6 @@ var PyramideTaskDialog = (() => {
     choices[0].focus();
   }
 
-  return {put, open};
+  return {put, report, textAt: calls.textAt, open};
 })();
+Module.dialog = PyramideTaskDialog;

@@ -4,6 +4,7 @@
 # the title taken from the script's address, computing offline, and a new version taking over.
 # Usage: page_test.py SITE_FOLDER [unittest options]
 import json
+from decimal import Decimal
 import os
 import re
 import shutil
@@ -120,6 +121,17 @@ class PageTest(unittest.TestCase):
             "const cells = [...document.querySelectorAll('#t_ausgabe .cell')];"
             "return [cells.filter((c) => c.classList.contains('current')).map((c) => c.id),"
             "        cells.filter((c) => c.getAttribute('aria-selected') === 'true').map((c) => c.id)];")
+
+    def open_task_dialog_and_compute(self, first="6", second="4"):
+        """Opens the dialog «Pyramide aus zwei Angaben» with its first two quantities (a, h) at
+        `first` and `second`; returns the first result."""
+        self.browser.element("task_open").click()
+        self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
+        self.browser.element("task_value1").send_keys(first)
+        self.browser.element("task_value2").send_keys(second)
+        self.browser.element("task_compute").click()
+        self.wait_for("return !document.getElementById('task_results').hidden")
+        return self.driver.execute_script("return document.querySelector('#task_results tbody td').textContent")
 
     def pointer(self):
         """A chain of mouse actions, sent by its `perform`."""
@@ -746,6 +758,18 @@ class EnglishPage(PageTest):
         self.calculate("100", "2.5")
         self.assertEqual(self.solutions()[0], "10,000.00")
 
+    def test_the_dialogs_module_reads_numbers_as_the_page(self):
+        # Its own module, started with the separators the page's read: "6.5" is six and a half.
+        self.open_task_dialog_and_compute("6.5", "4")
+        rows = self.driver.execute_script(
+            "return [...document.querySelectorAll('#task_results tbody tr')].map((r) => [r.title, r.cells[1].textContent])")
+        # a = 6.5, h = 4: hₐ = √(h² + (a/2)²), G = a².
+        edge, height = Decimal("6.5"), Decimal(4)
+        slant = (height * height + (edge / 2) ** 2).sqrt()
+        self.assertEqual(rows[0][1], str(slant.quantize(Decimal('0.01'))))
+        self.assertEqual(rows[3][1], str((edge * edge).quantize(Decimal('0.01'))))
+        self.assertTrue(rows[3][0].endswith(" = 6.5² = 42.25"), rows[3][0])
+
 
 class FrenchPage(PageTest):
     language = "fr-FR"
@@ -767,6 +791,11 @@ class OfflinePage(PageTest):
     def test_computes_after_the_network_is_gone(self):
         # The worker takes over the page once it has cached the files.
         self.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
+        # The dialog's script is no part of the install: the worker keeps it once fetched (in its
+        # own cache, as the browser's may hold it too), before the page has it.
+        self.assertFalse(self.driver.execute_script(self.DIALOG_CACHED))
+        self.assertEqual(self.open_task_dialog_and_compute(), "5,00")
+        self.assertTrue(self.driver.execute_script(self.DIALOG_CACHED))
         self.server.stop()
         try:
             # The document under both its addresses, though the worker fetched it once.
@@ -774,17 +803,90 @@ class OfflinePage(PageTest):
                 self.browser.open(address)
                 self.calculate("6", "4")
                 self.assertEqual(self.solutions()[0], "36,00", address)
-            # The dialog's script, fetched on its first opening, comes from the worker's cache.
-            self.browser.element("task_open").click()
-            self.wait_for("const d = document.getElementById('task_dialog'); return d && d.open")
-            self.browser.element("task_value1").send_keys("6")
-            self.browser.element("task_value2").send_keys("4")
-            self.browser.element("task_compute").click()
-            self.wait_for("return !document.getElementById('task_results').hidden")
-            self.assertEqual(self.driver.execute_script(
-                "return document.querySelector('#task_results tbody td').textContent"), "5,00")
+            self.assertEqual(self.open_task_dialog_and_compute(), "5,00")
         finally:
             type(self).server = SiteServer(SITE)  # tearDownClass stops one
+
+    # A page run on its own, as from a home screen; headless Chromium cannot emulate it.
+    STANDALONE = """
+(() => {
+  const real = window.matchMedia.bind(window);
+  window.matchMedia = (query) => (query === '(display-mode: standalone)' ? {matches: true} : real(query));
+})();
+"""
+    DIALOG_CACHED = """
+const keys = await caches.keys();
+return keys.length === 1 && (await (await caches.open(keys[0])).match('task_dialog.js')) !== undefined;
+"""
+
+    def visit_answer_and_go_offline(self, installed):
+        """A visitor of their own, the worker installed, one answer, the dialog never opened;
+        then the network gone and the page loaded anew. Returns the browser and the bytes the
+        server sent by path."""
+        server, browser = SiteServer(SITE), Browser(self.language)
+        try:
+            if installed:
+                browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": self.STANDALONE})
+            browser.open(server.url)
+            driver = browser.driver
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+            driver.execute_script("document.getElementById('e_kante').value = '6';"
+                                  "document.getElementById('e_hoehe').value = '4';"
+                                  "document.getElementById('b_berechnen').click();"
+                                  "await PyramidePage.workedSolution()")
+            if installed:
+                WebDriverWait(driver, 20).until(lambda d: d.execute_script(self.DIALOG_CACHED))
+            else:
+                # The worker answers the document once it has installed: what a fetch ahead would
+                # have stored by then is there.
+                self.assertFalse(driver.execute_script(self.DIALOG_CACHED))
+            sent = dict(server.bytes_sent)
+        except BaseException:
+            browser.quit()
+            raise
+        finally:
+            server.stop()
+        browser.open(server.url)
+        return browser, sent
+
+    def test_a_visitor_offline_who_never_opened_the_dialog_is_told_why(self):
+        browser, sent = self.visit_answer_and_go_offline(installed=False)
+        try:
+            driver = browser.driver
+            self.assertNotIn("/task_dialog.js", sent)
+            browser.element("task_open").click()
+            WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+                "const d = document.getElementById('task_unavailable'); return d && d.open"))
+            self.assertEqual(driver.execute_script(
+                "return [document.getElementById('task_unavailable_text').textContent,"
+                "        document.activeElement.id, document.activeElement.textContent]"),
+                ["Der Dialog braucht beim ersten Öffnen eine Verbindung zum Netz. Bitte später noch einmal versuchen.",
+                 "task_unavailable_close", "Schließen"])
+            self.assertIsNone(driver.execute_script("return document.getElementById('task_dialog')"))
+            browser.element("task_unavailable_close").click()
+            self.assertEqual(driver.execute_script("return document.activeElement.id"), "task_open")
+            # The window goes on computing.
+            self.assertTrue(driver.execute_script("return PyramidePage.canCall()"))
+        finally:
+            browser.quit()
+
+    def test_an_installed_page_fetches_the_dialog_ahead_for_offline_use(self):
+        browser, sent = self.visit_answer_and_go_offline(installed=True)
+        try:
+            self.assertEqual(sent["/task_dialog.js"], os.path.getsize(os.path.join(SITE, "task_dialog.js")))
+            browser.element("task_open").click()
+            WebDriverWait(browser.driver, 10).until(lambda d: d.execute_script(
+                "const d = document.getElementById('task_dialog'); return d && d.open"))
+            browser.element("task_value1").send_keys("6")
+            browser.element("task_value2").send_keys("4")
+            browser.element("task_compute").click()
+            WebDriverWait(browser.driver, 10).until(lambda d: d.execute_script(
+                "return !document.getElementById('task_results').hidden"))
+            self.assertEqual(browser.driver.execute_script(
+                "return document.querySelector('#task_results tbody td').textContent"), "5,00")
+        finally:
+            browser.quit()
 
 
 class UpdatedPage(CopiedSitePage):

@@ -413,6 +413,7 @@ class PhonePage(LayoutChecks, unittest.TestCase):
             browser.open(server.url)
             browser.driver.execute_script("await navigator.serviceWorker.ready")
             sent = dict(server.bytes_sent)
+            dialog_button = browser.element("task_open").is_displayed()
         finally:
             browser.quit()
             server.stop()
@@ -426,6 +427,9 @@ class PhonePage(LayoutChecks, unittest.TestCase):
         for name, size in files.items():
             self.assertEqual(size, os.path.getsize(os.path.join(SITE, name)), name)
         self.assertLess(total, 250_000, sent)
+        # With the dialog on offer, whose module only the visitor who opens it fetches.
+        self.assertTrue(dialog_button)
+        self.assertNotIn("/task_dialog.js", sent)
 
 
 class EnglishPhonePage(PhonePage):
