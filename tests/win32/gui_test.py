@@ -93,11 +93,14 @@ def assert_no_fault(codes):
 
 class WindowManager:
     process = None
+    # What openbox says, for the message when it ends early.
+    output = None
 
     @classmethod
     def start(cls):
         if cls.process is None:
-            cls.process = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            cls.output = tempfile.TemporaryFile(mode="w+", errors="replace")
+            cls.process = subprocess.Popen(["openbox"], stdout=cls.output, stderr=subprocess.STDOUT)
             if until(cls.ready, True) is not True:
                 raise AssertionError("openbox did not take over the screen")
 
@@ -106,7 +109,10 @@ class WindowManager:
         """Whether the window manager manages the screen: the root's _NET_SUPPORTING_WM_CHECK
         names a window of the manager's that names itself the same way."""
         if cls.process.poll() is not None:
-            raise AssertionError(f"openbox ended with {cls.process.returncode}")
+            cls.output.seek(0)
+            server = run("xdpyinfo", check=False)
+            raise AssertionError(f"openbox ended with {cls.process.returncode} on {os.environ.get('DISPLAY')}: "
+                                 f"{cls.output.read().strip()!r}; xdpyinfo there: {server.returncode}")
         root = run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).stdout.split()
         if not root or not root[-1].startswith("0x"):
             return False
@@ -119,6 +125,7 @@ class WindowManager:
             cls.process.terminate()
             cls.process.wait()
             cls.process = None
+            cls.output.close()
 
 
 class Pyramide:
