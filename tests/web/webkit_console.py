@@ -84,6 +84,12 @@ def main():
                 view.js("document.getElementById('error_ok').click()")
                 view.wait_for("!document.getElementById('error_box').open")
                 view.wait_for("navigator.serviceWorker.controller !== null")
+                # Offline only once the document is in the worker's cache as the page sees it:
+                # WebKit's cache storage lives in another process than the worker.
+                view.js("window.documentCached = false; void (async () => {"
+                        " while (!(await caches.match(location.href))) await new Promise((done) => setTimeout(done, 50));"
+                        " window.documentCached = true; })()")
+                view.wait_for("window.documentCached")
                 server.stop()
                 server = None
                 view.open(url)
