@@ -189,11 +189,16 @@ var PyramideTaskDialog = (() => {
     drawSelection();
   }
 
+  // The selected range between the current cell and the anchor: [top, bottom, left, right].
+  const selectedRange = () => [Math.min(current[0], anchor[0]), Math.max(current[0], anchor[0]),
+                               Math.min(current[1], anchor[1]), Math.max(current[1], anchor[1])];
+  // A value cell's [row, column], from its id.
+  const addressOf = (cell) => cell.id.slice('task_cell'.length).split('_').map(Number);
+
   function drawSelection() {
-    const [top, bottom] = [Math.min(current[0], anchor[0]), Math.max(current[0], anchor[0])];
-    const [left, right] = [Math.min(current[1], anchor[1]), Math.max(current[1], anchor[1])];
+    const [top, bottom, left, right] = selectedRange();
     for (const cell of results.querySelectorAll('td')) {
-      const [row, column] = cell.id.slice('task_cell'.length).split('_').map(Number);
+      const [row, column] = addressOf(cell);
       const selected = row >= top && row <= bottom && column >= left && column <= right;
       cell.setAttribute('aria-selected', String(selected));
       cell.classList.toggle('selected', selected);
@@ -287,8 +292,7 @@ var PyramideTaskDialog = (() => {
       current = [shape.rows - 1, shape.columns - 1];
       drawSelection();
     } else if (control && event.key.toLowerCase() === 'c') {
-      const [top, bottom] = [Math.min(current[0], anchor[0]), Math.max(current[0], anchor[0])];
-      const [left, right] = [Math.min(current[1], anchor[1]), Math.max(current[1], anchor[1])];
+      const [top, bottom, left, right] = selectedRange();
       copy(top, bottom, left + 1, right + 1);
     } else
       return;
@@ -305,7 +309,7 @@ var PyramideTaskDialog = (() => {
     const cell = event.target.closest('td');
     if (!cell)
       return;
-    current = cell.id.slice('task_cell'.length).split('_').map(Number);
+    current = addressOf(cell);
     if (!event.shiftKey)
       anchor = current;
     drawSelection();
