@@ -65,9 +65,11 @@ var PyramideDrawing = (() => {
     requestAnimationFrame(() => { region.textContent = text; });
   }
 
+  // Resolves to whether the browser let the text onto the clipboard; never rejects.
   function writeClipboard(text) {
-    if (navigator.clipboard)
-      navigator.clipboard.writeText(text).catch(() => {});
+    if (!navigator.clipboard || !navigator.clipboard.writeText)
+      return Promise.resolve(false);
+    return navigator.clipboard.writeText(text).then(() => true, () => false);
   }
 
   // --- the window on the screen ---

@@ -190,17 +190,16 @@ var PyramideTableMenu = (() => {
   }
 
   function copy(text) {
-    const refused = () => say(REFUSED);
-    if (!navigator.clipboard || !navigator.clipboard.writeText) {
-      refused();
-      return;
-    }
     const confirm = byTouch;
-    navigator.clipboard.writeText(text).then(() => {
+    PyramidePage.writeClipboard(text).then((written) => {
+      if (!written) {
+        say(REFUSED);
+        return;
+      }
       hideStatus();
       if (confirm)
         PyramidePage.showConfirmation('Kopiert');
-    }, refused);
+    });
   }
 
   // --- events ---

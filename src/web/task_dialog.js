@@ -244,22 +244,15 @@ var PyramideTaskDialog = (() => {
     await refresh();
   }
 
-  function writeClipboard(text) {
-    const refused = () => {
-      message.textContent = PyramideTableMenu.REFUSED;
-    };
-    if (!navigator.clipboard || !navigator.clipboard.writeText)
-      refused();
-    else
-      navigator.clipboard.writeText(text).catch(refused);
-  }
-
   async function copy(...range) {
     if (!canCall())
       return;
     const parts = await collect('pyramide_task_copy', ...range);
     if (parts.clipboard)
-      writeClipboard(first(parts, 'clipboard'));
+      PyramidePage.writeClipboard(first(parts, 'clipboard')).then((written) => {
+        if (!written)
+          message.textContent = PyramideTableMenu.REFUSED;
+      });
   }
 
   const copyWorkedSolution = () => copy(-1, -1, -1, -1);
