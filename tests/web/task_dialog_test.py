@@ -298,6 +298,19 @@ class DesktopDialog(DialogCase):
         self.wait_clipboard_changed()
         self.assertEqual(normalised(self.clipboard()), expected_worked_solution(("--einheit", "cm", "O=96", "V=48")))
 
+    def test_refused_copy_is_said_on_the_message_line(self):
+        self.browser.element("task_open").click()
+        self.wait_open()
+        self.pick(1, "V", "96")
+        self.pick(2, "a", "6")
+        self.browser.element("task_value2").send_keys(Keys.ENTER)
+        self.computed()
+        self.js("navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'))")
+        self.browser.element("task_copy").click()
+        self.wait_for("return document.getElementById('task_message').textContent !== ''")
+        self.assertEqual(self.js("return document.getElementById('task_message').textContent"),
+                         "Der Browser hat das Kopieren nicht erlaubt.")
+
     def test_refusal_escape_and_the_main_window_as_it_was(self):
         self.compute_in_the_window("6", "4")
         self.browser.element("c13").click()
